@@ -1,0 +1,33 @@
+// The program's log. Any thread may write to it. Secrets (passwords, hashes, tickets, tokens, salts, identity
+// numbers) never go in.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <source_location>
+#include <string_view>
+
+namespace base {
+
+enum class LogLevel { Debug, Error };
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+/// Sends every further line to `sink`. An empty sink stands for standard error.
+void setLogSink(LogSink sink);
+void writeLog(LogLevel level, std::string_view line);
+
+template <class... Args>
+void log(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(LogLevel::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// An assertion that only logs. Answers `holds`, so that the caller can drop what failed it.
+bool verify(bool holds, std::string_view what, std::source_location where = std::source_location::current());
+
+} // namespace base

@@ -1,0 +1,40 @@
+// Finds resources by name along the search paths, and keeps the record of those that were wanted and could not
+// be had. The director owns the program's instance.
+#pragma once
+
+#include "engine/Value.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    /// An earlier folder hides the files of a later one.
+    explicit Files(std::vector<std::string> searchPaths) : m_searchPaths(std::move(searchPaths)) {}
+
+    /// The folder of resources that the build made beside the running program.
+    static std::string builtResources();
+
+    /// The resource's full path. This and the readers below report a resource that is not there.
+    std::optional<std::string> fullPath(std::string_view name);
+    std::optional<std::string> read(std::string_view name);
+    /// The null value when the list is missing or damaged.
+    Value readPropertyList(std::string_view name);
+
+    /// Logs a resource that cannot be used, the first time, and records it.
+    void reportMissing(std::string_view name, std::string_view reason = "not found");
+    const std::set<std::string>& missing() const { return m_missing; }
+
+private:
+    std::vector<std::string> m_searchPaths;
+    std::set<std::string> m_missing;
+};
+
+Files& files();
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// HTTP GET, blocking or with a completion on the main thread. The director owns the client, and requests that
+// are still under way when it ends are given up.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <list>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scheduler;
+
+struct HttpResponse {
+    bool succeeded = false; ///< false also for an HTTP error status
+    std::string body;
+    std::string error;
+    std::string tag;
+};
+
+/// Blocks the calling thread, which may be any, until the whole reply is there.
+HttpResponse httpGet(const std::string& url, std::chrono::seconds timeOut);
+
+/// Percent-encodes a query value.
+std::string urlEncode(std::string_view value);
+
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    explicit HttpClient(Scheduler& scheduler);
+    ~HttpClient();
+
+    /// Fetches a page, following redirections.
+    void get(std::string url, std::string tag, Completion done);
+    /// Runs `fetch` on a thread of its own, and `done` with its result on the main thread.
+    void start(std::function<HttpResponse()> fetch, Completion done);
+
+private:
+    Scheduler& m_scheduler;
+    std::stop_source m_stop;
+    std::list<std::future<void>> m_requests;
+};
+
+HttpClient& http();
+
+} // namespace engine

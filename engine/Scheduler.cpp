@@ -1,0 +1,66 @@
+#include "engine/Scheduler.h"
+
+#include "engine/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Scheduler::addPoll(const void* owner, std::function<void(float)> poll) {
+    m_polls.push_back(std::make_unique<Poll>(Poll{owner, std::move(poll)}));
+}
+
+void Scheduler::removePoll(const void* owner) {
+    for (const auto& poll : m_polls)
+        if (poll->owner == owner)
+            poll->owner = nullptr;
+}
+
+void Scheduler::runOnMainThread(std::function<void()> function) {
+    const std::lock_guard lock(m_queueMutex);
+    m_queue.push_back(std::move(function));
+}
+
+void Scheduler::runQueuedFunctions() {
+    std::unique_lock lock(m_queueMutex);
+    const auto functions = std::exchange(m_queue, {});
+    lock.unlock();
+    for (const auto& function : functions)
+        function();
+}
+
+void Scheduler::advance(double seconds) {
+    advanceNodes(&Node::advanceTimers, seconds);
+    runPolls(seconds);
+    advanceNodes(&Node::advanceActions, seconds);
+
+    for (Node* node : m_nodes)
+        if (node)
+            node->m_knownToScheduler = node->hasWork();
+    std::erase_if(m_nodes, [](const Node* node) { return !node || !node->m_knownToScheduler; });
+}
+
+void Scheduler::watch(Node* node) {
+    if (!std::exchange(node->m_knownToScheduler, true))
+        m_nodes.push_back(node);
+}
+
+void Scheduler::forget(Node* node) {
+    *std::ranges::find(m_nodes, node) = nullptr;
+}
+
+// Callbacks append to the lists; what they add gets its first turn in the next pass.
+void Scheduler::advanceNodes(void (Node::*advanceNode)(double), double seconds) {
+    for (std::size_t index = 0, count = m_nodes.size(); index < count; ++index)
+        if (const RefPtr<Node> node = m_nodes[index])
+            (node.get()->*advanceNode)(seconds);
+}
+
+void Scheduler::runPolls(double seconds) {
+    for (std::size_t index = 0, count = m_polls.size(); index < count; ++index)
+        if (m_polls[index]->owner)
+            m_polls[index]->function(static_cast<float>(seconds));
+    std::erase_if(m_polls, [](const auto& poll) { return !poll->owner; });
+}
+
+} // namespace engine
