@@ -11,6 +11,10 @@ ASSET_FAMILY(MessageBox) {
 
 ASSET_FAMILY(DialogBasics) {
     Canvas(kScreenWidth, kScreenHeight).fill(kNight.darker(0.5).alpha(0.6)).save("common/pic_Shade.png");
-    well(36, 30).save("common/pic_EditBack.png");
+    const Shape field = rect(1, 1, 34, 28, 7);
+    Canvas(36, 30)
+        .fill(field, vertical(kIvory.darker(0.08), kIvory))
+        .stroke(field, kGold, 1.5)
+        .save("common/pic_EditBack.png");
     sfx::click().save("sound/game/Click.mp3", 0.35);
 }

@@ -1,0 +1,86 @@
+#include "Core/PopupLayer.h"
+
+#include "Core/Widgets.h"
+#include "engine/Director.h"
+
+#include <bit>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZOrder = 100;
+constexpr float kButtonSpacing = 140;
+
+constexpr std::pair<PopupButton, const char*> kButtons[] = {{POPUP_OK, "common/bt_DlgOk"},
+                                                            {POPUP_CANCEL, "common/bt_DlgCancel"},
+                                                            {POPUP_LOW_COIN, "common/bt_DlgLowGet"},
+                                                            {POPUP_BANK, "common/bt_DlgBank"}};
+
+} // namespace
+
+PopupLayer::~PopupLayer() {
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+PopupLayer* PopupLayer::create(std::string_view text, int buttons, Callback callback) {
+    return engine::create<PopupLayer>(&PopupLayer::initWith, text, buttons, std::move(callback));
+}
+
+PopupLayer* PopupLayer::showPopup(std::string_view text, int buttons, Callback callback) {
+    Scene* scene = director().getRunningScene();
+    if (!scene)
+        return nullptr;
+    if (_instance)
+        _instance->dismiss();
+    return _instance = scene->add(create(text, buttons, std::move(callback)), {}, kZOrder);
+}
+
+void PopupLayer::showUnlessShown(std::string_view text, int buttons, Callback callback) {
+    if (!isPopupShow())
+        showPopup(text, buttons, std::move(callback));
+}
+
+bool PopupLayer::initWith(std::string_view text, int buttons, Callback callback) {
+    // A longer text is cut off rather than push the buttons off the screen.
+    constexpr float kTallestText = 340;
+    const Vec2 centre = visibleCentre();
+    addSprite(this, "common/pic_Shade.png", centre);
+
+    Label* label = addLabel(this, text, 25, kWhite, centre + Vec2{0, 20}, 1);
+    label->setDimensions({390, 0});
+    if (label->getContentSize().height > kTallestText)
+        label->setDimensions({390, kTallestText});
+    label->setAlignment(HAlign::Centre);
+
+    const Size panel{450, label->getContentSize().height + 120};
+    add(Sprite::createNineSlice("common/pic_DlgBack.png", panel), centre);
+    addButtons(buttons, centre.y - panel.height / 2 + 40);
+    swallowTouches(this);
+    m_callback = std::move(callback);
+    return true;
+}
+
+void PopupLayer::addButtons(int buttons, float y) {
+    const auto count = static_cast<float>(std::popcount(static_cast<unsigned>(buttons)));
+    float x = visibleCentre().x - (count - 1) * kButtonSpacing / 2;
+    for (const auto& [flag, stem] : kButtons) {
+        if (!(buttons & flag))
+            continue;
+        addButton(this, stem, {x, y}, [this, pressed = flag] { onButton(pressed); })->setTag(flag);
+        x += kButtonSpacing;
+    }
+}
+
+void PopupLayer::onButton(int button) {
+    // Gone first, so that a box which the callback shows is the one that stays.
+    dismiss();
+    if (m_callback)
+        m_callback(button);
+}
+
+void PopupLayer::dismiss() {
+    removeFromParent();
+    _instance = nullptr;
+}

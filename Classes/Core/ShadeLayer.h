@@ -1,0 +1,28 @@
+// The base of the hall's dialogs: a layer that darkens the screen and swallows every touch, so that only its own
+// content reacts. A dialog is made once by its owner and afterwards only shown and hidden.
+#pragma once
+
+#include "engine/Controls.h"
+
+class ShadeLayer : public engine::Layer {
+public:
+    static ShadeLayer* create();
+
+    engine::Sprite* getShadeSprite() const { return m_shade; }
+    void setShadeSprite(engine::Sprite* shade);
+
+    /// Hides the dialog, which keeps its contents.
+    virtual void close() { setVisible(false); }
+
+protected:
+    /// Every derived dialog calls this first.
+    bool init();
+
+    /// Adds a picture at the middle of the screen.
+    engine::Sprite* addBackground(std::string_view picture);
+    /// The usual close button, `inset` from the background's top right corner.
+    engine::Button* addCloseButton(const engine::Sprite* background, engine::Vec2 inset = {14, 17});
+
+private:
+    engine::Sprite* m_shade = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "desktop/Host.h"
+
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "base/Random.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/Fonts.h"
+
+using namespace engine;
+
+namespace {
+
+Director::Folders foldersOf(const Options& options) {
+    Director::Folders folders{{Files::builtResources()}, options.data, options.data + "/storage"};
+    if (!options.overlay.empty())
+        folders.resources.insert(folders.resources.begin(), options.overlay);
+    return folders;
+}
+
+} // namespace
+
+Host::Host(const Options& options, std::unique_ptr<AudioOutput> audio, std::unique_ptr<JavaBridge> java)
+    : m_director(foldersOf(options), std::move(audio)) {
+    JavaBridge::install(std::move(java));
+    if (options.seed)
+        base::seedRandom(*options.seed);
+    session().m_startKindID = options.kind;
+}
+
+std::optional<std::string> Host::findProblem() const {
+    if (const std::string& problem = CGlobalConfig::GetInstance()->GetSharedTables().problem; !problem.empty())
+        return problem;
+    if (!Fonts::locate())
+        return "The font Noto Sans CJK is missing: install the package fonts-noto-cjk.";
+    return std::nullopt;
+}

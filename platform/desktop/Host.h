@@ -1,0 +1,20 @@
+// The engine and the application, put together as the options say, for `gamehall` and `hall-driver`.
+#pragma once
+
+#include "Classes/AppShell.h"
+#include "Core/JavaBridge.h"
+#include "desktop/Options.h"
+#include "engine/Director.h"
+
+class Host {
+public:
+    Host(const Options& options, std::unique_ptr<engine::AudioOutput> audio, std::unique_ptr<JavaBridge> java);
+
+    /// Why the application cannot be launched, or nothing.
+    std::optional<std::string> findProblem() const;
+    AppShell& application() { return m_application; }
+
+private:
+    engine::Director m_director;
+    AppShell m_application;
+};

@@ -1,0 +1,14 @@
+#include "base/Log.h"
+#include "desktop/DesktopBridge.h"
+#include "desktop/Host.h"
+#include "engine/Audio.h"
+
+int main(int argc, char** argv) {
+    const Options options = Options::parse("The Game Hall client.", argc, argv);
+    Host host(options, engine::openSoundDevice(), std::make_unique<DesktopBridge>(options.data));
+    if (const auto problem = host.findProblem()) {
+        base::logError("{}", *problem);
+        return EXIT_FAILURE;
+    }
+    return host.application().run();
+}

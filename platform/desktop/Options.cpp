@@ -1,0 +1,31 @@
+#include "desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+std::string userDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return std::string(dataHome) + "/gamehall";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/gamehall";
+}
+
+} // namespace
+
+Options Options::parse(const std::string& description, int argc, char** argv) {
+    Options options{.data = userDataFolder()};
+    CLI::App app(description);
+    app.add_option("--overlay", options.overlay, "Folder whose files replace the built resources of the same name")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--data", options.data, "Folder for stored settings, the machine id and screenshots")
+        ->capture_default_str();
+    app.add_option("--kind", options.kind, "Once the lobby shows, go on to the room list of this game kind");
+    app.add_option("--seed", options.seed, "Seed of the random generator");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
