@@ -13,7 +13,7 @@ ASSET_FAMILY(DialogBasics) {
     Canvas(kScreenWidth, kScreenHeight).fill(kNight.darker(0.5).alpha(0.6)).save("common/pic_Shade.png");
     const Shape field = rect(1, 1, 34, 28, 7);
     Canvas(36, 30)
-        .fill(field, vertical(kIvory.darker(0.08), kIvory))
+        .fill(field, vertical({kIvory.darker(0.08), kIvory}))
         .stroke(field, kGold, 1.5)
         .save("common/pic_EditBack.png");
     sfx::click().save("sound/game/Click.mp3", 0.35);
