@@ -2,6 +2,8 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Hall/WeChat.h"
+#include "Hall/WelCome.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 
@@ -41,11 +43,13 @@ bool AppShell::onLaunch() {
     director().setContentScaleFactor(
         std::min(kResourceSize.height / kDesignSize.height, kResourceSize.width / kDesignSize.width));
     director().setAnimationInterval(1.0 / 60);
-    director().pushScene(Scene::create());
+    director().pushScene(WelCome::createScene());
     return true;
 }
 
-void AppShell::onWeChatAuthorised(const std::string&, const std::string&) {}
+void AppShell::onWeChatAuthorised(const std::string& accessToken, const std::string& openId) {
+    WeChat::onAuthorised(accessToken, openId);
+}
 
 void AppShell::onEnterBackground() {
     director().stopAnimation();

@@ -17,7 +17,9 @@ bool isOpaque(const SDL_Surface& argb) {
 } // namespace
 
 PictureDecoder::PictureDecoder() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // here, because the workers would race to do it
+    // Both set something up on first use, which the workers would race to do.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_ClearError();
 }
 
 SdlPtr<SDL_Surface> PictureDecoder::decode(const std::string& path) {
@@ -71,6 +73,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
         job.finished = true;
         m_changed.notify_all();
     }
+    SDL_TLSCleanup(); // SDL frees a thread's error text by itself only on threads that it has started
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "net/NetDelegate.h"
 #include "protocol/Common.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -88,7 +89,8 @@ public:
     bool m_bSwitchTable = false; ///< the player was moved off a match table and waits for the next
     std::uint16_t m_wGameKindID = 0;
     std::uint8_t m_byLogonKind = 0;
-    std::uint8_t m_cbWxBind = 0; ///< 1 while WeChat is asked to bind an account, 0 for a log-in
+    /// 1 while WeChat is asked to bind an account, 0 for a log-in. The WeChat callback reads it on its own thread.
+    std::atomic<std::uint8_t> m_cbWxBind = 0;
     /// The game whose room list opens by itself when the lobby first shows.
     std::optional<std::uint16_t> m_startKindID;
 

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "engine/Audio.h"
 #include "net/NetUtil.h"
+#include "protocol/Common.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ std::string omitString(std::string_view gbk, int limit, int keep) {
     while (kept < std::ssize(gbk) && kept - 1 <= lastKeptByte)
         kept += static_cast<unsigned char>(gbk[kept]) >= 0x80 ? 2 : 1;
     return NetUtil::ansi2utf8(kept < std::ssize(gbk) ? std::string(gbk.substr(0, kept)) + "..." : gbk);
+}
+
+std::string faceFrame(std::string_view prefix, std::uint8_t gender) {
+    return std::string(prefix) + (gender == GENDER_MALE ? "0" : "8");
 }
 
 std::string MakeString(std::int64_t amount) {

@@ -26,3 +26,12 @@ protected:
 private:
     engine::Sprite* m_shade = nullptr;
 };
+
+/// Shows a dialog of `owner`, after making it if this is its first use.
+template <class Dialog, class Owner>
+Dialog* showDialog(Dialog*& dialog, Owner* owner, int zOrder) {
+    if (!dialog)
+        dialog = owner->add(Dialog::create(owner), {}, zOrder);
+    dialog->setVisible(true);
+    return dialog;
+}

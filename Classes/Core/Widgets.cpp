@@ -1,5 +1,6 @@
 #include "Core/Widgets.h"
 
+#include "Core/GlobalConfig.h"
 #include "Core/Helpers.h"
 
 using namespace engine;
@@ -31,6 +32,12 @@ Label* addLabel(Node* parent, std::string_view text, int fontSize, Color color, 
     return label;
 }
 
+void addVersionLabel(Node* parent, Color color, Vec2 position) {
+    Label* label = addLabel(parent, "版本号: " + option("Version"), 18, color, position, 1);
+    // Near the screen's left edge, a long version moves right rather than lose its start.
+    label->setPosition({std::max(position.x, label->getContentSize().width / 2 + 4), position.y});
+}
+
 EditBox* addEditBox(Node* parent, const EditStyle& style, Vec2 position, int zOrder) {
     constexpr int kFontSize = 20;
     EditBox* box = parent->add(EditBox::create(style.size, "common/pic_EditBack.png"), position, zOrder);
@@ -42,6 +49,12 @@ EditBox* addEditBox(Node* parent, const EditStyle& style, Vec2 position, int zOr
     box->setMaxLength(style.maxLength);
     box->setPassword(style.password);
     return box;
+}
+
+CheckBox* addRadioBox(Node* parent, Vec2 position) {
+    return parent->add(
+        CheckBox::create("login/m_picBtnNormal.png", "login/m_picBtnSelect.png", "login/m_picBtnDisable.png"),
+        position);
 }
 
 void chooseRadio(CheckBox* chosen, CheckBox* other) {

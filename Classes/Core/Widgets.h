@@ -31,6 +31,12 @@ engine::Sprite* addSprite(engine::Node* parent, std::string_view picture, engine
 engine::Label* addLabel(engine::Node* parent, std::string_view text, int fontSize, engine::Color color,
                         engine::Vec2 position, int zOrder = 0, engine::Vec2 anchorPoint = engine::anchor::Centre);
 
+/// The label with the option "Version".
+void addVersionLabel(engine::Node* parent, engine::Color color, engine::Vec2 position);
+
+/// The text colour of most of the hall's forms.
+inline constexpr engine::Color kFormInk{25, 85, 119};
+
 struct EditStyle {
     engine::Size size;
     engine::Color color;
@@ -47,6 +53,7 @@ T* hidden(T* node) {
     return node;
 }
 
+engine::CheckBox* addRadioBox(engine::Node* parent, engine::Vec2 position);
 /// Selects one box of a radio pair and makes it deaf to touches, so that it cannot be unticked; the other one is
 /// the reverse.
 void chooseRadio(engine::CheckBox* chosen, engine::CheckBox* other);

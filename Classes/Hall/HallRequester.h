@@ -1,0 +1,65 @@
+// The short connection over which a screen after log-on makes its requests: it connects when a request is made,
+// has the request sent once connected, and moves along the session's address list when a hall server fails. The
+// room list, the personal centre and the bank each own one, as a child node.
+#pragma once
+
+#include "Core/ConnectLayer.h"
+#include "net/NetDelegate.h"
+
+/// How long a hall server has to accept a connection, or to answer a log-on.
+inline constexpr float kHallTimeOutSeconds = 1.5f;
+
+/// Whether the device reaches the network at all, which tells a dead network from a dead server. It blocks while
+/// the resolver works.
+bool isNetworkUp();
+/// The message that no hall server answers, with a mark before its closing blank.
+std::string allServersFailedText(std::string_view mark = {});
+
+class HallRequester : public engine::Node, private NetListener {
+public:
+    class Client {
+    public:
+        /// Sends the request with this id; the connection is open.
+        virtual void doMission(int mission) = 0;
+        /// The handler of a final reply closes the connection.
+        virtual void onMessageRead(TCP_Command command, wire::Payload payload) = 0;
+
+    protected:
+        ~Client() = default;
+    };
+
+    struct Habits {
+        /// The all-servers message ends in a digit that tells which failure came last.
+        bool marksFailures = false;
+        /// An attempt that follows a time-out is watched by the time-out too, not just by the connection's own.
+        bool rearmsAfterTimeOut = true;
+    };
+
+    HallRequester(Client& client, ConnectLayer* overlay, Habits habits);
+    /// Also gives `screen` its connecting overlay.
+    static HallRequester* addTo(engine::Node* screen, Client& client, Habits habits);
+
+    void activeMission(int mission);
+    /// Closes the connection and takes the overlay down; no fail-over follows.
+    void finish();
+
+    NetDelegate& connection() const { return *m_connection.get(); }
+    ConnectLayer* overlay() const { return m_overlay; }
+
+private:
+    enum class Failure { TimeOut, ConnectTimeOut, Closed, Refused };
+
+    void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onConnected() override;
+    void onConnectTimeout() override;
+    void onDisconnected(SocketStatus status) override;
+    void onExceptionCaught(SocketStatus status) override;
+    void LoginTimeOut(float);
+    void failOver(Failure failure);
+
+    Client& m_client;
+    ConnectLayer* m_overlay;
+    Habits m_habits;
+    engine::RefPtr<NetDelegate> m_connection;
+    int m_mission = 0;
+};

@@ -1,0 +1,67 @@
+#include "Hall/LoadList.h"
+
+#include "base/Text.h"
+
+#include <span>
+
+namespace {
+
+// In these names, as in a shell, {a,b} stands for each of its words and {1..3} for each of its numbers.
+
+constexpr const char* kSheets[] = {
+    // The hall
+    "common/face/pic_{SFace,SFaceGray,BFace}",
+    "room/pic_{RoomNum,VCode}",
+};
+
+constexpr const char* kPictures[] = {
+    // The hall
+    "common/pic_{DlgBack,Shade,EditBack}.png",
+    "common/bt_{DlgOk,DlgCancel,Back,DlgBank,DlgLowGet}{N,S}.png",
+    "loading/{bg_Connect,pic_ConnectRang}.png",
+    "login/bg_{login,Register,Lobby,WxBind}.png",
+    "login/bt_{Down,Up,WxLogin,IsUsed,ListItem,ListItemDelete,Login,Register,RegOk}{N,S}.png",
+    "login/bt_{Home,Pay,Bank,Option,Service,Help,ExitRoom,WxBind,BrowserClose}{N,S}.png",
+    "login/chk_{Remenber,AutoLogin,Sex}{On,Off}.png",
+    "login/{pic_Boy,pic_Girl,browser_top_bg}.png",
+    "login/browser_title_{home,agreement,auction,award,help,match,packsack,privacy,matchrule}.png",
+    "room/bg_{Room,ExitDlg,BankPass,IDAuthentication,MatchResult}.png",
+    "room/bt_{SwitchAccounts,Exit,DialogClose,ChangeIdentify,RoomMatch}{N,S}.png",
+    "room/pic_{RoomState,PageIndexN,PageIndexS,RoomNum}.png",
+};
+
+std::vector<std::string> choicesOf(std::string_view group) {
+    const std::size_t dots = group.find("..");
+    if (dots == std::string_view::npos)
+        return base::split(group, ',');
+    std::vector<std::string> numbers;
+    for (auto number = base::parseInteger(group); number <= base::parseInteger(group.substr(dots + 2)); ++number)
+        numbers.push_back(std::to_string(number));
+    return numbers;
+}
+
+void expand(const std::string& pattern, std::vector<std::string>& names) {
+    const std::size_t open = pattern.find('{');
+    if (open == std::string::npos)
+        return names.push_back(pattern);
+    const std::size_t close = pattern.find('}', open);
+    for (const std::string& choice : choicesOf(pattern.substr(open + 1, close - open - 1)))
+        expand(pattern.substr(0, open) + choice + pattern.substr(close + 1), names);
+}
+
+std::vector<std::string> expandAll(std::span<const char* const> patterns) {
+    std::vector<std::string> names;
+    for (const char* pattern : patterns)
+        expand(pattern, names);
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> sheetsToLoad() {
+    return expandAll(kSheets);
+}
+
+std::vector<std::string> picturesToLoad() {
+    return expandAll(kPictures);
+}

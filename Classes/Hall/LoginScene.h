@@ -1,0 +1,92 @@
+// The hall scene, at the bottom of the scene stack for the whole run. It shows the log-on screen, speaks the log-on
+// protocol, and owns the lobby and the dialogs that need the log-on connection.
+#pragma once
+
+#include "Core/ShadeLayer.h"
+#include "Hall/LogonRequester.h"
+
+class AuthenticLayer;
+class BankPassLayer;
+class Lobby;
+class LogonPages;
+class LotteryLayer;
+class RegisterLayer;
+
+class Login : public ShadeLayer, private HallRequester::Client {
+public:
+    ~Login() override;
+
+    static engine::Scene* createScene();
+    /// Null until the loader has finished.
+    static Login* GetInstance() { return m_pGlobalLogin; }
+
+    /// Starts one of the `LogonMission` requests.
+    void activeMission(int mission) { m_requester->activeMission(mission); }
+    /// Empties what the session knows of the last player, then starts a log-on or a registration.
+    void logOnAfresh(LogonMission mission);
+    /// Logs on with what the web server has answered for a WeChat user.
+    void logOnByWeChat(std::string account, std::string passwordHash);
+    /// Back to the log-on screen, with nothing of the bank's secrets left.
+    void switchAccounts();
+    void GoExit();
+
+    /// Logs on to the bank, after asking for its password unless that is cached.
+    void openBank();
+    void openBank(std::string password);
+
+    Lobby* getLobby() const { return m_pLobbyLayer; }
+    BankPassLayer* getBankPassLayer() const { return m_pBankPassLayer; }
+    ConnectLayer* getConnectLayer() const { return m_pConnectLayer; }
+
+private:
+    bool init();
+    void buildScreen();
+    void onClickLoginButton();
+    void onClickRegisterButton();
+    void AutoLogin(float);
+    void onKeyReleased(engine::KeyCode key);
+    void onPopupClose(int button);
+    void showIdentityDialog();
+    void menuLoginInsureFailed(int button);
+
+    // The requests, in LoginProtocol.cpp with the replies.
+    void doMission(int mission) override;
+    void sendLogonData(std::string_view account, std::string passwordHash, std::uint8_t logonKind);
+    void sendRegData(std::string account, std::string_view nickname, std::string password, bool female,
+                     std::uint8_t logonKind);
+    void sendLoginDataYK();
+    void sendBankLogin();
+    void sendBankInfo();
+    void enterRoomList();
+
+    void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onLogonReply(std::uint16_t sub, wire::Payload payload);
+    void onBankReply(std::uint16_t sub, wire::Payload payload);
+    void onSocketSubLogonSuccess(wire::Payload payload);
+    void onSocketSubLogonFailure(wire::Payload payload);
+    void onSocketSubServerList(wire::Payload payload);
+    void onSocketSubListFinish();
+    void onRecvBankInfo(wire::Payload payload);
+    void onBankLogonFailure(wire::Payload payload);
+    NetDelegate& connection() const { return m_requester->connection(); }
+
+    static inline Login* m_pGlobalLogin = nullptr;
+
+    LogonRequester* m_requester = nullptr;
+    ConnectLayer* m_pConnectLayer = nullptr;
+    LogonPages* m_pages = nullptr;
+    BankPassLayer* m_pBankPassLayer = nullptr;
+    // Made on first use.
+    RegisterLayer* m_pRegisterLayer = nullptr;
+    AuthenticLayer* m_pAuthenticLayer = nullptr;
+    Lobby* m_pLobbyLayer = nullptr;
+    LotteryLayer* m_pExitLayer = nullptr;
+
+    // Of the log-on or registration that is under way.
+    std::string m_strAccounts;
+    std::string m_strPassword;
+    std::string m_szPasswordMD5;
+    std::string m_strWxAccounts;
+    std::string m_strWxPassword;
+    std::string m_strBankPass; ///< empty when none is cached
+};

@@ -1,0 +1,41 @@
+// The two pages of the log-on screen, quick and by account, and the account that they remember between runs. Only
+// the password's hash is ever stored. The log-on scene owns them.
+#pragma once
+
+#include "engine/Controls.h"
+#include "engine/EditBox.h"
+
+class LogonPages : public engine::Node {
+public:
+    struct Actions {
+        std::function<void()> visitor;
+        std::function<void()> weChat;
+        std::function<void()> account;
+    };
+
+    explicit LogonPages(const Actions& actions);
+
+    std::string getAccount() const { return m_pAccountEdit->getText(); }
+    std::string getPassword() const { return m_pPasswordEdit->getText(); }
+    /// The remembered hash while the box holds that untouched, and otherwise the hash of the box's text.
+    std::string getPasswordHash() const;
+    bool wantsAutoLogon() const { return m_pAutoLogonCheck->isSelected(); }
+
+    /// Stores an account that has just logged on, as far as the check boxes say, and puts it into the boxes.
+    void remember(const std::string& account, const std::string& password, const std::string& passwordHash);
+    void forgetUnrememberedPassword();
+
+private:
+    void buildQuickPage(const Actions& actions);
+    void buildAccountPage(const Actions& actions);
+    void restore();
+    void onClickChangeLoginPage(engine::Node* page);
+
+    engine::Node* m_pQuickPage;
+    engine::Node* m_pAccountPage;
+    engine::EditBox* m_pAccountEdit = nullptr;
+    engine::EditBox* m_pPasswordEdit = nullptr;
+    engine::CheckBox* m_pRememberCheck = nullptr;
+    engine::CheckBox* m_pAutoLogonCheck = nullptr;
+    bool m_bRememberedHash = false;
+};

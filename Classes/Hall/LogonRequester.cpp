@@ -1,0 +1,119 @@
+#include "Hall/LogonRequester.h"
+
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "Core/PopupLayer.h"
+#include "protocol/Hall.h"
+
+namespace {
+
+constexpr float kFailOverConnectSeconds = 1;
+
+bool isLogon(int mission) {
+    return mission == MISSION_REGISTER || mission == MISSION_ACCOUNT_LOGON || mission == MISSION_WECHAT_LOGON ||
+           mission == MISSION_VISITOR_LOGON;
+}
+
+} // namespace
+
+LogonRequester::LogonRequester(HallRequester::Client& client, ConnectLayer* overlay)
+    : m_client(client), m_pConnectLayer(overlay), m_pNetDelegate(makeConnection(*this, {})) {}
+
+void LogonRequester::activeMission(int mission) {
+    m_nMission = mission;
+    m_unanswered = true;
+    if (m_pNetDelegate->isConnected())
+        return doMission();
+    m_pConnectLayer->setVisible(true);
+    connect();
+}
+
+void LogonRequester::connect() {
+    InetAddress address;
+    address.setIpOrHost(session().m_strLogonServer);
+    address.setPort(static_cast<std::uint16_t>(session().m_nLogonPort));
+    address.setIpV6(session().m_bIPv6);
+    m_pNetDelegate->setInetAddress(address);
+    m_pNetDelegate->connect();
+}
+
+void LogonRequester::doMission() {
+    if (isLogon(m_nMission)) {
+        m_logonSent = true;
+        schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
+    }
+    m_client.doMission(m_nMission);
+}
+
+void LogonRequester::endSeries() {
+    m_unanswered = false;
+    m_logonSent = false;
+    m_nLogonTryIndex = 0;
+    unschedule(&LogonRequester::LoginTimeOut);
+}
+
+void LogonRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
+    if (command.wMainCmdID == MAIN_HALL_LOGON || command.wMainCmdID == MAIN_HALL_USER)
+        endSeries();
+    m_client.onMessageRead(command, payload);
+}
+
+void LogonRequester::onConnected() {
+    doMission();
+}
+
+void LogonRequester::onConnectTimeout() {
+    m_pNetDelegate->disconnect();
+    TryConnect();
+}
+
+void LogonRequester::onDisconnected(SocketStatus status) {
+    m_pConnectLayer->setVisible(false);
+    // Servers close a connection that has gone idle; that is no reason to log on again.
+    if (status == eSocketClosed && m_unanswered)
+        TryConnect();
+}
+
+void LogonRequester::onExceptionCaught(SocketStatus status) {
+    m_pNetDelegate->disconnect();
+    base::log("onExceptionCaught: {}", static_cast<int>(status));
+    if (isNetworkUp())
+        return TryConnect();
+    unschedule(&LogonRequester::LoginTimeOut);
+    PopupLayer::showUnlessShown(chinese("ConnectException"));
+}
+
+void LogonRequester::TryConnect() {
+    if (!takeNextAddress())
+        return;
+    base::log("尝试连接IP: {}", session().m_strLogonServer);
+    m_pNetDelegate->setSoTimeout(kFailOverConnectSeconds);
+    connectToTakenAddress();
+}
+
+void LogonRequester::LoginTimeOut(float) {
+    unschedule(&LogonRequester::LoginTimeOut);
+    m_pNetDelegate->disconnect();
+    if (takeNextAddress() && m_logonSent)
+        connectToTakenAddress();
+}
+
+bool LogonRequester::takeNextAddress() {
+    if (m_nLogonTryIndex < session().m_vServerIP.size()) {
+        session().m_strLogonServer = session().m_vServerIP[m_nLogonTryIndex++];
+        return true;
+    }
+    endSeries();
+    m_pConnectLayer->setVisible(false);
+    PopupLayer::showUnlessShown(allServersFailedText());
+    return false;
+}
+
+void LogonRequester::connectToTakenAddress() {
+    m_pConnectLayer->setVisible(true);
+    m_pConnectLayer->setContent(static_cast<int>(m_nLogonTryIndex) - 1);
+    // The connect comes last: it can fail at once, and the rest of the series then runs inside it.
+    unschedule(&LogonRequester::LoginTimeOut);
+    schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
+    connect();
+}

@@ -1,0 +1,50 @@
+// The log-on scene's connection and its fail-over. Before log-on the only known addresses are the loader's, so this
+// steps through those, and it also moves on when a server accepts the connection and then stays silent. The scene
+// owns it, as a child node.
+#pragma once
+
+#include "Hall/HallRequester.h"
+
+enum LogonMission {
+    MISSION_REGISTER = 1,
+    MISSION_ACCOUNT_LOGON = 2,
+    MISSION_WECHAT_LOGON = 6,
+    MISSION_VISITOR_LOGON = 7,
+    MISSION_ENTER_ROOM_LIST = 20,
+    MISSION_BANK_INFO = 90,
+    MISSION_BANK_LOGON = 93,
+};
+
+class LogonRequester : public engine::Node, private NetListener {
+public:
+    LogonRequester(HallRequester::Client& client, ConnectLayer* overlay);
+
+    void activeMission(int mission);
+    /// The request is settled: nothing is waited for or repeated, and the next failure starts at the first address.
+    void endSeries();
+
+    NetDelegate& connection() const { return *m_pNetDelegate.get(); }
+
+private:
+    void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onConnected() override;
+    void onConnectTimeout() override;
+    void onDisconnected(SocketStatus status) override;
+    void onExceptionCaught(SocketStatus status) override;
+
+    void doMission();
+    void connect();
+    void TryConnect();
+    void LoginTimeOut(float);
+    /// Makes the next address the session's log-on server. When none is left, tells the player and answers false.
+    bool takeNextAddress();
+    void connectToTakenAddress();
+
+    HallRequester::Client& m_client;
+    ConnectLayer* m_pConnectLayer;
+    engine::RefPtr<NetDelegate> m_pNetDelegate;
+    int m_nMission = 0;
+    bool m_unanswered = false;
+    bool m_logonSent = false; ///< only a log-on or a registration is worth repeating after silence
+    std::size_t m_nLogonTryIndex = 0;
+};
