@@ -1,12 +1,16 @@
 #include "Hall/TableScenes.h"
 
-#include "protocol/Common.h"
+#include "NiuNiu/GameNiuNiu.h"
+#include "Ox/GameOx.h"
 
 #include <map>
 
 namespace {
 
-const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {};
+const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {
+    {KIND_NIUNIU, GameNiuNiu::createScene},
+    {KIND_OX, GameOx::createScene},
+};
 
 } // namespace
 
