@@ -40,7 +40,8 @@ Shape currentPath(cairo_t* cairo) {
 }
 
 Shape setLine(const std::string& text, const TextStyle& style) {
-    const auto surface = owned(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    // The surface has no bounds, because Cairo drops glyphs that lie far outside one.
+    const auto surface = owned(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
     const auto cairo = owned(cairo_create(surface.get()), cairo_destroy);
     const auto layout = owned(pango_cairo_create_layout(cairo.get()), g_object_unref);
     const auto font = owned(pango_font_description_new(), pango_font_description_free);
