@@ -70,9 +70,9 @@ ASSET_FAMILY(Loader) {
 ASSET_FAMILY(Logon) {
     logonBackground().save("login/bg_login.png");
     wordmark().save("login/pic_login.png");
-    // It is centred 14 to the right of the form; its line stands at the form's foot.
-    Canvas(328, 262)
-        .text("适度游戏益脑　沉迷游戏伤身", 150, 251, plain(11, kMist.alpha(0.75)))
+    // Its centre lies within the form; its one line stands below the form, beside the version.
+    Canvas(328, 330)
+        .text("适度游戏益脑　沉迷游戏伤身", 316, 320, plain(kSmall, kMist).right())
         .save("login/pic_loginaddress.png");
     Canvas(300, 20)
         .fill(rect(6, 10, 92, 1), horizontal({kGold.alpha(0), kGold}))
@@ -104,12 +104,15 @@ ASSET_FAMILY(AccountList) {
 }
 
 ASSET_FAMILY(Registration) {
-    Canvas page = pageBackground("注册账号", {120, 66, 560, 388});
+    Canvas page = pageBackground("注册账号", {120, 62, 560, 388});
+    page.text("账号为 6 至 16 个字符；账号和昵称不能含有空格", 400, 462, plain(kSmall, kMist));
     const std::tuple<Icon, const char*, double> rows[] = {
         {Icon::Person, "账号", 114}, {Icon::Chat, "昵称", 172}, {Icon::Lock, "密码", 229}, {Icon::Star, "性别", 289}};
     for (const auto& [symbol, caption, y] : rows)
         page.draw(icon(symbol, 22), 196, y).text(caption, 266, y, bold(kLarge, kPaleGold).right());
-    page.text("6 至 16 个字符，不含空格", 613, 143, plain(12, kMist).right()).save("login/bg_Register.png");
+    for (double y : {114, 172, 229})
+        drawWell(page, around(448, y, 338, 44), 9);
+    page.save("login/bg_Register.png");
 
     radioButton().normal.save("login/chk_SexOff.png");
     radioButton().pressed.save("login/chk_SexOn.png");
