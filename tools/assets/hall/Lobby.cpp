@@ -49,8 +49,8 @@ Canvas promotion(const std::string& headline, const std::string& lines, Color co
 }
 
 void paintCards(Canvas& c) {
-    drawFan(c, {0x2C, 0x3D, 0x21}, {172, 58}, 46, 18);
-    drawRaised(c, chipStack(38, 3, kRed), {172, 96});
+    drawFan(c, {0x2C, 0x3D, 0x21}, {177, 58}, 42, 13);
+    drawRaised(c, chipStack(38, 3, kRed), {177, 94});
 }
 
 void paintTrophy(Canvas& c) {

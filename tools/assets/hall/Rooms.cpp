@@ -22,7 +22,7 @@ Canvas roomRow() {
 Canvas fillLevel(int level, const std::string& word, Color color) {
     Canvas c = glass(112, 32, 16);
     for (int place = 0; place < 3; ++place)
-        c.draw(icon(Icon::Person, 16, place < level ? color : kMist.alpha(0.25)), 20 + place * 16, 16);
+        c.draw(icon(Icon::Person, 16, place < level ? color : kTeal.darker(0.15)), 20 + place * 16, 16);
     return c.text(word, 84, 16, bold(17, color));
 }
 } // namespace
