@@ -25,9 +25,19 @@ constexpr const char* kPictures[] = {
     "login/chk_{Remenber,AutoLogin,Sex}{On,Off}.png",
     "login/{pic_Boy,pic_Girl,browser_top_bg}.png",
     "login/browser_title_{home,agreement,auction,award,help,match,packsack,privacy,matchrule}.png",
+    "login/bt_{YkLogin,AgreementWeb,Activity}{N,S}.png",
+    "login/bt_{NiuNiu,Ox,Qisk,OxBattle,TwoCard,RedNine100,RQDfiveCard,Zajinhua}{N,S}.png",
+    "login/m_{YXDL,ZHDL,fengexian,loginOK1,loginOK2,loginCancel1,loginCancel2}.png",
+    "login/{chk_AgreementOn,chk_AgreementOff,m_picBtnNormal,m_picBtnSelect,m_picBtnDisable}.png",
+    "login/pic_{login,loginaddress,edtAccount,edtPass,WxBindT1,WxBindT2}.png",
+    "login/pic_LeftAdd{1..4}.png",
+    "gameres/pic_WhiteImage.png",
     "room/bg_{Room,ExitDlg,BankPass,IDAuthentication,MatchResult}.png",
-    "room/bt_{SwitchAccounts,Exit,DialogClose,ChangeIdentify,RoomMatch}{N,S}.png",
+    "room/bt_{SwitchAccounts,Exit,DialogClose,ChangeIdentify,RoomMatch,RoomEnter,MatchRule}{N,S}.png",
+    "room/bt_{RoomN,LoginChangeYZ}.png",
     "room/pic_{RoomState,PageIndexN,PageIndexS,RoomNum}.png",
+    "room/pic_RoomType{1..3}.png",
+    "room/pic_RoomName_{1,6,9,10,58,101,104,105,200}.png",
 };
 
 std::vector<std::string> choicesOf(std::string_view group) {
