@@ -16,7 +16,7 @@ void paintNiuNiu(Canvas& c) {
 }
 
 void paintOx(Canvas& c) {
-    drawFan(c, {0x31, 0x21, 0x11, 0x01}, {kMiddle, 44}, 44, 24);
+    drawFan(c, {0x31, 0x21, 0x11, 0x01}, {kMiddle, 42}, 42, 18);
     drawRaised(c, oxHead(92, kGreyHide, OxLook::Shades), {kMiddle, 84});
 }
 
