@@ -90,6 +90,19 @@ TEST_F(Drawing, NineSlicesBarsAndAtlasesShowTheRightPartsOfTheirPicture) {
     EXPECT_EQ(colorAt({25, 200}), kRed);
 }
 
+TEST_F(Drawing, ACaptureHoldsTheNextFrameOrReportsItsFailure) {
+    std::vector<bool> results;
+    for (const char* name : {"new/screen.png", "flag.png/screen.png"})
+        director->captureScreen(folder / name, [&](bool succeeded, const auto&) { results.push_back(succeeded); });
+    Sprite* flag = scene->add(Sprite::create("flag.png"), {100, 100});
+    frames();
+    EXPECT_THAT(results, testing::ElementsAre(true, false));
+
+    flag->setPicture("new/screen.png");
+    flag->setPosition(kScreen.centre());
+    EXPECT_EQ(colorAt({110, 100}), kBlue);
+}
+
 TEST_F(Drawing, TextBreaksBetweenChineseCharactersButNotBeforeAStopOrInsideAWord) {
     const std::pair<const char*, Size> cases[] = {
         {"一二三四五", {100, 26}},  {"一二三四五六", {100, 52}},  {"一二三四五。", {80, 52}},

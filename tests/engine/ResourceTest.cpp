@@ -1,8 +1,9 @@
 // Files of every kind, sound and damaged.
-#include "base/FileIo.h"
 #include "engine/Audio.h"
 #include "engine/Controls.h"
 #include "engine/Files.h"
+#include "engine/Html.h"
+#include "engine/Http.h"
 #include "engine/Layout.h"
 #include "engine/Settings.h"
 #include "engine/WebView.h"
@@ -106,6 +107,29 @@ TEST_F(Resources, SettingsArePrivateReplacedWholeAndReadAsEmptyWhenDamaged) {
     for (const char* damaged : {R"({"name": "新", )", R"(["name"])", R"({"name": 3})"}) {
         folder.write("new/settings.json", damaged);
         EXPECT_EQ(Settings(path).getString("name"), "") << damaged;
+    }
+}
+
+TEST_F(Resources, AWebRequestCompletesInAFrameAndAnErrorStatusIsAFailure) {
+    for (const int status : {200, 404}) {
+        ScriptedPeer server;
+        std::optional<HttpResponse> reply;
+        http().get(fmt::format("http://127.0.0.1:{}/", server.port()), "tag", [&](const auto& got) { reply = got; });
+        ASSERT_TRUE(eventually([&] { return server.poll(), server.isConnected(); }));
+        server.sendRaw(wire::bytesOfText(fmt::format("HTTP/1.1 {} -\r\nContent-Length: 4\r\n\r\nbody", status)));
+        ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+        EXPECT_EQ(reply->succeeded, status == 200);
+        EXPECT_EQ(reply->body, status == 200 ? "body" : "");
+        EXPECT_EQ(reply->tag, "tag");
+    }
+}
+
+TEST(Html, SurvivesEndlessNesting) {
+    for (const std::string tag : {"<b>", "<div>", "<table><td>", "<a><p><b><i>", "<svg><desc>"}) {
+        std::string page = "top";
+        while (page.size() < 200'000)
+            page += tag;
+        EXPECT_EQ(readHtml(page).at(0).text, "top") << tag;
     }
 }
 
