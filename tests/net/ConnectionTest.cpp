@@ -200,9 +200,10 @@ TEST_F(Connection, DeliversAllFramesOfAReadInOnePollAndEchoesTheHeartBeatItself)
 }
 
 TEST_F(Connection, CarriesTheLargestFramesInOrderThroughPartialAndBlockedWrites) {
-    constexpr std::uint16_t kCount = 60;
+    constexpr std::uint16_t kCount = 4;
+    peer.narrowWindow();
     open();
-    const int smallBuffer = 5000;
+    const int smallBuffer = 2048;
     setsockopt(descriptor(), SOL_SOCKET, SO_SNDBUF, &smallBuffer, sizeof smallBuffer);
     EXPECT_FALSE(connection->sendData(1, 0, RawRecord(16385)));
     for (std::uint16_t sub = 0; sub < kCount; ++sub)
