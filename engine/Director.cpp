@@ -35,7 +35,7 @@ struct Director::Services {
     std::unique_ptr<View> view;
     std::optional<Pictures> pictures;
     Scheduler scheduler;
-    HttpClient http{scheduler};
+    std::optional<HttpClient> http{scheduler};
     Input input;
 };
 
@@ -47,6 +47,11 @@ Director::Director(Folders folders, std::unique_ptr<AudioOutput> audioOutput)
 
 Director::~Director() {
     closeScenes();
+    // The completions of unfinished work may hold nodes, which need the services as they go.
+    m_services->http.reset();
+    m_services->scheduler.dropQueuedFunctions();
+    m_services->pictures.reset();
+    Ref::releaseFrameObjects();
     current = nullptr;
 }
 
@@ -89,7 +94,7 @@ void Director::closeScenes() {
 }
 
 void Director::changeScene() {
-    Scene* next = m_stack.empty() ? nullptr : m_stack.back().get();
+    const RefPtr<Scene> next = m_stack.empty() ? nullptr : m_stack.back().get();
     if (next == m_running)
         return;
     input().cancelTouch();
@@ -176,7 +181,7 @@ Scheduler& scheduler() {
 }
 
 HttpClient& http() {
-    return director().services().http;
+    return *director().services().http;
 }
 
 Input& input() {

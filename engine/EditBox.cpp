@@ -83,8 +83,11 @@ void EditBox::endEditing() {
 bool EditBox::accepts(char32_t character) const {
     if (m_characters.size() >= m_maxLength || character < U' ' || character == 0x7F)
         return false;
-    return m_mode != InputMode::Numeric || (character >= U'0' && character <= U'9') ||
-           (character == U'-' && m_characters.empty());
+    if (m_mode != InputMode::Numeric)
+        return true;
+    if (m_caret == 0 && m_characters.starts_with(U'-'))
+        return false;
+    return (character >= U'0' && character <= U'9') || (character == U'-' && m_caret == 0);
 }
 
 void EditBox::insert(std::string_view text) {

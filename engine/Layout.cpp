@@ -120,6 +120,11 @@ Json withIncluded(Json entry) {
     return merged;
 }
 
+Node* holderOfChildren(Node* node) {
+    const auto* scrollView = dynamic_cast<ScrollView*>(node);
+    return scrollView ? scrollView->getContainer() : node;
+}
+
 Node* build(const Json& entry, int depth) {
     if (depth > kDeepestNesting)
         throw std::length_error("nested too deeply");
@@ -127,9 +132,8 @@ Node* build(const Json& entry, int depth) {
         return build(withIncluded(entry), depth + 1);
     Node* node = kMakers.at(entry.value("type", "Panel"))(entry);
     applyCommonKeys(*node, entry);
-    auto* scrollView = dynamic_cast<ScrollView*>(node);
     for (const Json& child : entry.value("children", Json::array()))
-        (scrollView ? scrollView->getContainer() : node)->addChild(build(child, depth + 1), child.value("z", 0));
+        holderOfChildren(node)->addChild(build(child, depth + 1), child.value("z", 0));
     return node;
 }
 
@@ -147,7 +151,7 @@ Node* loadLayout(std::string_view file) {
 Node* detail::findDescendant(Node* parent, std::string_view path) {
     for (const std::string& name : base::split(path, '/'))
         if (parent)
-            parent = parent->getChildByName(name);
+            parent = holderOfChildren(parent)->getChildByName(name);
     return parent;
 }
 

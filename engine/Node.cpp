@@ -149,7 +149,7 @@ void Node::walk(const std::function<bool(const Node&)>& enter, const std::functi
 void Node::onEnter() {
     m_running = true;
     for (Node* child : std::vector(m_children))
-        if (child->m_parent == this && !child->m_running)
+        if (m_running && child->m_parent == this && !child->m_running)
             child->onEnter();
 }
 
@@ -206,7 +206,8 @@ void Node::advanceActions(double seconds) {
 void Node::schedule(TimerKey key, std::function<void(float)> callback, float interval, int repeat) {
     if (isScheduled(key))
         return;
-    m_timers.push_back(std::make_unique<Timer>(Timer{std::move(key), std::move(callback), interval, repeat}));
+    m_timers.push_back(
+        std::make_unique<Timer>(Timer{std::move(key), std::move(callback), interval, repeat, scheduler().m_frame}));
     scheduler().watch(this);
 }
 
@@ -231,9 +232,10 @@ bool Node::isScheduled(const TimerKey& key) const {
 }
 
 void Node::advanceTimers(double seconds) {
-    const std::size_t count = m_timers.size();
-    for (std::size_t index = 0; index < count && isActive(); ++index) {
+    for (std::size_t index = 0; index < m_timers.size() && isActive(); ++index) {
         Timer& timer = *m_timers[index];
+        if (timer.armedInFrame == scheduler().m_frame)
+            continue; // armed by another timer just now, so none of this frame's time is its own
         const double period = timer.interval > 0 ? timer.interval : seconds;
         timer.elapsed += seconds;
         while (timer.armed && isActive() && timer.elapsed > period - kTimeTolerance) {

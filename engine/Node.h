@@ -171,6 +171,7 @@ private:
         std::function<void(float)> callback;
         double interval;
         int repeatsLeft;
+        unsigned armedInFrame;
         double elapsed = 0;
         bool armed = true;
     };

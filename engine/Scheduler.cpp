@@ -21,15 +21,18 @@ void Scheduler::runOnMainThread(std::function<void()> function) {
     m_queue.push_back(std::move(function));
 }
 
+std::vector<std::function<void()>> Scheduler::takeQueue() {
+    const std::lock_guard lock(m_queueMutex);
+    return std::exchange(m_queue, {});
+}
+
 void Scheduler::runQueuedFunctions() {
-    std::unique_lock lock(m_queueMutex);
-    const auto functions = std::exchange(m_queue, {});
-    lock.unlock();
-    for (const auto& function : functions)
+    for (const auto& function : takeQueue())
         function();
 }
 
 void Scheduler::advance(double seconds) {
+    ++m_frame;
     advanceNodes(&Node::advanceTimers, seconds);
     runPolls(seconds);
     advanceNodes(&Node::advanceActions, seconds);

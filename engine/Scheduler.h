@@ -21,6 +21,7 @@ public:
     void runOnMainThread(std::function<void()> function);
 
     void runQueuedFunctions();
+    void dropQueuedFunctions() { takeQueue(); }
     /// Timers, then polls, then actions.
     void advance(double seconds);
 
@@ -32,11 +33,13 @@ private:
         std::function<void(float)> function;
     };
 
+    std::vector<std::function<void()>> takeQueue();
     void watch(Node* node);
     void forget(Node* node);
     void advanceNodes(void (Node::*advanceNode)(double), double seconds);
     void runPolls(double seconds);
 
+    unsigned m_frame = 0;       ///< counts the calls of `advance`
     std::vector<Node*> m_nodes; ///< those with timers or actions; null for one that has died
     std::vector<std::unique_ptr<Poll>> m_polls;
     std::mutex m_queueMutex;

@@ -62,12 +62,14 @@ void TextBlock::layOut() {
     std::u32string characters = base::decodeUtf8(m_text);
     std::erase_if(characters, [](char32_t character) { return character < U' ' && character != U'\n'; });
     for (std::u32string_view rest = characters; !rest.empty();) {
-        const std::u32string_view line = rest.substr(0, lineLength(rest));
-        m_lines.push_back({base::encodeUtf8(line), textWidth(line, m_fontSize)});
-        m_size = {std::max(m_size.width, m_lines.back().width), m_size.height + lineHeight()};
+        std::u32string_view line = rest.substr(0, lineLength(rest));
         rest.remove_prefix(line.size());
         if (rest.starts_with(U'\n'))
             rest.remove_prefix(1);
+        else if (!rest.empty())
+            line = line.substr(0, line.find_last_not_of(U' ') + 1); // the spaces at a break take no room
+        m_lines.push_back({base::encodeUtf8(line), textWidth(line, m_fontSize)});
+        m_size = {std::max(m_size.width, m_lines.back().width), m_size.height + lineHeight()};
     }
 }
 

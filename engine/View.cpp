@@ -1,8 +1,14 @@
 #include "engine/View.h"
 
+#include "engine/AlertBox.h"
+
 #include <SDL.h>
 
 namespace engine {
+
+void View::showAlert(const std::string& text, const std::string& title) {
+    AlertBox::show(text, title);
+}
 
 OffscreenView::OffscreenView(int width, int height)
     : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),

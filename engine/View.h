@@ -15,8 +15,8 @@ public:
     virtual Renderer& renderer() = 0;
     /// Hands what the player has done to the engine. With `wait`, first sleeps until there is something.
     virtual void pollEvents(bool /*wait*/) {}
-    /// Tells the player something outside the application's own screens.
-    virtual void showAlert(const std::string& text, const std::string& title) = 0;
+    /// Tells the player something outside the application's own screens, in the engine's alert box.
+    virtual void showAlert(const std::string& text, const std::string& title);
     /// `field` is where the input method should put its window, in design coordinates.
     virtual void startTextInput(const Rect& /*field*/) {}
     virtual void stopTextInput() {}

@@ -32,6 +32,14 @@ void request(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
+// One press undoes one thing: a player who gives up typing does not leave the screen as well.
+void goBack() {
+    if (EditBox::editing())
+        EditBox::endEditing();
+    else if (!AlertBox::dismiss())
+        input().releaseKey(KeyCode::Back);
+}
+
 std::string clipboardText() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -92,8 +100,8 @@ void WindowView::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         return handleEditingKey(event.key);
     case SDL_KEYUP:
-        if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !AlertBox::dismiss())
-            input().releaseKey(KeyCode::Back);
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+            goBack();
         return;
     case SDL_TEXTINPUT:
         return box ? box->insert(event.text.text) : void();
@@ -133,10 +141,6 @@ Transform WindowView::toDesign() const {
     const Size window{width, height};
     const Size design = visibleSize();
     return {{design.width / window.width, 0}, {0, -design.height / window.height}, {0, design.height}};
-}
-
-void WindowView::showAlert(const std::string& text, const std::string& title) {
-    AlertBox::show(text, title);
 }
 
 void WindowView::startTextInput(const Rect& field) {

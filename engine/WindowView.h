@@ -30,7 +30,6 @@ public:
 
     Renderer& renderer() override { return m_renderer; }
     void pollEvents(bool wait) override;
-    void showAlert(const std::string& text, const std::string& title) override;
     void startTextInput(const Rect& field) override;
     void stopTextInput() override;
 

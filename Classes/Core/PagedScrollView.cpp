@@ -47,7 +47,8 @@ void PagedScrollView::dragEnded() {
     const auto [lowest, highest] = pageRange();
     const float page = along(getContentSize());
     const float nearest = std::clamp(offset(), lowest, highest);
-    if (nearest == lowest || nearest == highest) {
+    const bool atAnEnd = nearest == lowest || (nearest == highest && getDirection() == Direction::Horizontal);
+    if (atAnEnd) {
         m_pageOffset = nearest;
         return moveToPage(kSpringBackSeconds);
     }

@@ -36,6 +36,11 @@ void ScriptedPeer::stopListening() {
         ::close(std::exchange(m_listener, -1));
 }
 
+void ScriptedPeer::narrowWindow() {
+    const int bytes = 4096;
+    setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
 void ScriptedPeer::poll() {
     for (;;) {
         flush();

@@ -43,6 +43,8 @@ public:
     void close() { m_socket.reset(); }
     /// The client gets a receive error.
     void reset();
+    /// Further connections carry only a few kilobytes at a time.
+    void narrowWindow();
     /// Further connects are refused.
     void stopListening();
 

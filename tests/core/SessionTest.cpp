@@ -1,0 +1,142 @@
+// The session, the configuration, the helpers and the application's lifecycle.
+#include "Classes/AppShell.h"
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "Core/Helpers.h"
+#include "base/Random.h"
+#include "base/Saturating.h"
+#include "desktop/DesktopBridge.h"
+#include "engine/Sprite.h"
+#include "support/ScriptedPeer.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Session : public Stage, public NetListener {
+protected:
+    void onMessageRead(TCP_Command, wire::Payload) override {}
+
+    static std::uint32_t loopback(std::uint32_t last) { return htonl(0x7F000000 + last); }
+
+    AppShell application;
+};
+
+TEST_F(Session, LookupsStayInTheirOwnListAndAreQuietAboutWhatIsAbsent) {
+    folder.write("Option.plist", "<plist><dict><key>LogonPort</key><string>8300</string></dict></plist>");
+    EXPECT_EQ(session().GetHallAddress().getPort(), 8300);
+    EXPECT_EQ(session().m_strLogonServer, "");
+    EXPECT_NE(chinese("ConnectTimeout"), "");
+    EXPECT_EQ(option("ConnectTimeout"), "");
+    EXPECT_EQ(CGlobalConfig::GetInstance()->GetGameRule("LogonPort").asInt(), 0);
+    EXPECT_THAT(log.linesWith(""), ElementsAre());
+}
+
+TEST_F(Session, RoomsSortWithoutLosingEqualOnesOrTheChosenOne) {
+    for (const auto& [kind, sortId] : {std::pair<std::uint16_t, std::uint16_t>(1, 300), {6, 2}, {1, 2}})
+        session().AddGameServer({.wKindID = kind, .wSortID = sortId});
+    session().SetCurrentGameServer(session().GetGameServer(0));
+    session().SortGameServer();
+    EXPECT_EQ(session().GetGameServer(2), session().GetCurrentGameServer());
+    EXPECT_EQ(session().GetGameServer(3), nullptr);
+    EXPECT_EQ(session().GetGameServerCount(1), 2u);
+
+    session().ResetGameServer();
+    EXPECT_EQ(session().GetCurrentGameServer(), nullptr);
+}
+
+TEST_F(Session, FailOverTriesEachFurtherAddressOnceAndThenRewinds) {
+    ScriptedPeer peer("127.0.0.3");
+    session().m_nLogonPort = 0x10000 + peer.port();
+    const auto connection = makeConnection(*this, {});
+    EXPECT_FALSE(session().TryConnect(connection)) << "without addresses";
+
+    session().m_dwServerIP = {loopback(1), loopback(2), loopback(3), loopback(4)};
+    session().m_nServerIPCount = 3;
+    std::vector<std::string> tried;
+    for (int call = 0; call < 5; ++call) {
+        connection->disconnect();
+        tried.push_back(session().TryConnect(connection) ? connection->getInetAddress().getIp() : "gave up");
+    }
+    EXPECT_THAT(tried, ElementsAre("127.0.0.2", "127.0.0.3", "gave up", "127.0.0.2", "127.0.0.3"));
+    EXPECT_EQ(session().m_dwCurrentIP, loopback(3));
+    EXPECT_EQ(connection->getSoTimeout(), 1);
+    EXPECT_TRUE(runUntil([&] { return connection->isConnected(); }));
+}
+
+TEST_F(Session, TheHallAddressesAreShuffledAndNeverMoreThanTen) {
+    const std::array<wire::U32, 10> sent{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    base::seedRandom(1);
+    session().SetHallAddresses(sent, 0xFFFFFFFF);
+    EXPECT_EQ(session().m_nServerIPCount, 10);
+    EXPECT_THAT(session().m_dwServerIP, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_FALSE(std::ranges::is_sorted(session().m_dwServerIP));
+
+    const std::uint32_t first = session().m_dwServerIP[0];
+    session().SetHallAddresses(sent, 0);
+    EXPECT_EQ(session().m_dwCurrentIP, first);
+}
+
+TEST_F(Session, TheBackgroundStopsTheFramesAndNotifiesEverySceneButTheHall) {
+    struct Screen : Node {
+        void onEnter() override {
+            Node::onEnter();
+            story += "enter ";
+        }
+        void onExit() override {
+            Node::onExit();
+            story += "exit ";
+        }
+        std::string story;
+    };
+    Screen* screen = scene->add(make<Screen>());
+    for (const bool isHall : {false, true}) {
+        session().m_pHallScene = isHall ? scene : nullptr;
+        screen->story.clear();
+        screen->runAction(act::call([screen] { screen->story += "frame"; }));
+        for (const bool inBackground : {true, true, false, false}) {
+            application.setInBackground(inBackground);
+            frames(inBackground ? 1 : 0);
+        }
+        frames();
+        EXPECT_EQ(screen->story, isHall ? "frame" : "exit enter frame");
+    }
+}
+
+TEST_F(Session, TheDesktopKeepsItsMachineIdAndDimsTheWindow) {
+    folder.write("machine-id", "damaged");
+    DesktopBridge desktop(folder.path());
+    EXPECT_THAT(desktop.getMobileImei(), testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_EQ(DesktopBridge(folder.path()).getMobileImei(), desktop.getMobileImei());
+    EXPECT_NE(DesktopBridge(folder / "other").getMobileImei(), desktop.getMobileImei());
+
+    paint("white.png", {4, 4}, {kWhite});
+    scene->add(Sprite::create("white.png"));
+    desktop.setScreenBrightness(0);
+    EXPECT_THAT(colorAt({0, 0}).r, testing::AllOf(testing::Gt(30), testing::Lt(128)));
+}
+
+TEST(Helpers, AmountsAreGroupedInFours) {
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                          {-1234, "-1234"},
+                                                          {12345, "1,2345"},
+                                                          {-100000000, "-1,0000,0000"},
+                                                          {base::kLowestAmount, "-922,3372,0368,5477,5808"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(MakeString(amount), text);
+    EXPECT_EQ(MakeString2(123456789), "1/2345/6789");
+    EXPECT_EQ(MakeString3(10000), "1.0000");
+}
+
+TEST(Helpers, NamesAreShortenedBetweenCharacters) {
+    const std::tuple<const char*, int, int, const char*> cases[] = {
+        {"abcdefghij", 0, 0, "abcdefghij"},         {"abcdefgh", 8, 2, "abcdefgh"},
+        {"abcdefghij", 8, 6, "abcdefgh..."},        {"abcdefghij", 6, 0, "abcdef..."},
+        {"abcdefg\xD6\xD0z", 8, 6, "abcdefg中..."}, {"abcdefg\xD6\xD0", 8, 6, "abcdefg中"}};
+    for (const auto& [gbk, limit, keep, shown] : cases)
+        EXPECT_EQ(omitString(gbk, limit, keep), shown);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Files of every kind, sound and damaged.
+#include "engine/Audio.h"
+#include "engine/Controls.h"
+#include "engine/Files.h"
+#include "engine/Html.h"
+#include "engine/Http.h"
+#include "engine/Layout.h"
+#include "engine/Settings.h"
+#include "engine/WebView.h"
+#include "support/ScriptedPeer.h"
+#include "support/Stage.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Resources = Stage;
+
+TEST_F(Resources, AMissingOrDamagedOneIsLoggedOnceByNameAndHarmsNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio player(openSoundDevice());
+    const std::pair<std::string, std::function<void(const std::string&)>> users[] = {
+        {".png", [&](const auto& name) { scene->add(Button::create(name, name, name)); }},
+        {".jpg", [&](const auto& name) { pictures().loadAsync(name, [](auto* texture) { EXPECT_FALSE(texture); }); }},
+        {".plist", [&](const auto& name) { EXPECT_TRUE(files().readPropertyList(name)["key"].isNull()); }},
+        {"-sheet.plist", [&](const auto& name) { pictures().addSheet(name.substr(0, name.find('.'))); }},
+        {".csb", [&](const auto& name) { scene->add(loadLayout(name)); }},
+        {".wav", [&](const auto& name) { player.playEffect(name); }},
+        {".mp3", [&](const auto& name) { player.playBackgroundMusic(name); }},
+    };
+    for (const auto& [ending, use] : users) {
+        folder.write("empty" + ending, "");
+        folder.write("damaged" + ending, "\x89PNG\r\n\x1A\n<plist><dict><key>{\"children\": [");
+        for (const std::string& name : {"absent" + ending, "empty" + ending, "damaged" + ending}) {
+            use(name);
+            use(name);
+            pictures().awaitLoads();
+            director->runFrame(0);
+            EXPECT_EQ(log.linesWith(name).size(), 1u) << name;
+            EXPECT_TRUE(files().missing().contains(name)) << name;
+        }
+    }
+}
+
+TEST_F(Resources, ASheetGivesItsFramesButNoneThatLiesOutsideIt) {
+    paint("sheet.png", {20, 10}, {kBlack, kWhite});
+    const auto entry = [](const char* name, int x) {
+        return fmt::format("<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
+                           "<key>width</key><integer>10</integer><key>height</key><integer>10</integer></dict>",
+                           name, x);
+    };
+    folder.write("sheet.plist", "<plist><dict><key>frames</key><dict>" + entry("white", 10) + entry("beyond", 11) +
+                                    "</dict></dict></plist>");
+    pictures().addSheet("sheet");
+    scene->add(Sprite::create("white"), {5, 5});
+    EXPECT_EQ(colorAt({0, 0}), kWhite);
+    EXPECT_FALSE(pictures().hasFrame("beyond"));
+    EXPECT_FALSE(pictures().hasFrame("only asked for"));
+    EXPECT_THAT(files().missing(), ElementsAre("beyond"));
+}
+
+TEST_F(Resources, ALayoutBuildsItsTreeWithIncludesAndStandsInForWhatItLacks) {
+    folder.write("row.csb", R"({"name": "Row", "position": [1, 1], "children": [{"type": "Text", "text": "甲"}]})");
+    folder.write("page.csb", R"({"children": [{"type": "ScrollView", "name": "List", "position": [100, 50],
+        "size": [200, 200], "children": [{"include": "row.csb", "position": [10, 20], "children": [
+            {"type": "Button", "name": "Go", "text": "乙", "position": [30, 30], "size": [20, 20]}]}]}]})");
+    Node* page = scene->add(loadLayout("page.csb"));
+    EXPECT_THAT(texts(), ElementsAre("甲", "乙"));
+
+    bool pressed = false;
+    findChild<Button>(page, "List/Row/Go")->onClick([&] { pressed = true; });
+    tap({140, 100});
+    EXPECT_TRUE(pressed);
+    EXPECT_THAT(files().missing(), ElementsAre());
+
+    EXPECT_FALSE(findChild<Slider>(page, "List/Row/Go")->isVisible());
+    EXPECT_THAT(files().missing(), ElementsAre("/List/Row/Go"));
+
+    for (const char* wrong : {R"({"include": "wrong.csb"})", R"({"type": "Clock"})", R"({"position": [1]})", "[]"}) {
+        folder.write("wrong.csb", wrong);
+        EXPECT_EQ(loadLayout("wrong.csb")->describe().kind, "node") << wrong;
+    }
+}
+
+TEST_F(Resources, SettingsArePrivateReplacedWholeAndReadAsEmptyWhenDamaged) {
+    const std::string path = folder / "new/settings.json";
+    Settings stored(path);
+    stored.setString("name", "旧");
+    stored.flush();
+    std::ifstream earlierReader(path);
+    stored.setString("name", "新");
+    stored.setInteger("volume", -3);
+    stored.flush();
+
+    EXPECT_EQ(Settings(path).getString("name"), "新");
+    EXPECT_EQ(Settings(path).getInteger("volume"), -3);
+    EXPECT_THAT(std::string(std::istreambuf_iterator(earlierReader), {}), HasSubstr("旧")) << "rewritten in place";
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms{0600});
+
+    for (const char* damaged : {R"({"name": "新", )", R"(["name"])", R"({"name": 3})"}) {
+        folder.write("new/settings.json", damaged);
+        EXPECT_EQ(Settings(path).getString("name"), "") << damaged;
+    }
+}
+
+TEST_F(Resources, AWebRequestCompletesInAFrameAndAnErrorStatusIsAFailure) {
+    for (const int status : {200, 404}) {
+        ScriptedPeer server;
+        std::optional<HttpResponse> reply;
+        http().get(fmt::format("http://127.0.0.1:{}/", server.port()), "tag", [&](const auto& got) { reply = got; });
+        ASSERT_TRUE(eventually([&] { return server.poll(), server.isConnected(); }));
+        server.sendRaw(wire::bytesOfText(fmt::format("HTTP/1.1 {} -\r\nContent-Length: 4\r\n\r\nbody", status)));
+        ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+        EXPECT_EQ(reply->succeeded, status == 200);
+        EXPECT_EQ(reply->body, status == 200 ? "body" : "");
+        EXPECT_EQ(reply->tag, "tag");
+    }
+}
+
+TEST(Html, SurvivesEndlessNesting) {
+    for (const std::string tag : {"<b>", "<div>", "<table><td>", "<a><p><b><i>", "<svg><desc>"}) {
+        std::string page = "top";
+        while (page.size() < 200'000)
+            page += tag;
+        EXPECT_EQ(readHtml(page).at(0).text, "top") << tag;
+    }
+}
+
+TEST_F(Resources, AWebViewShowsTheTextOfThePageThatWasAskedForLast) {
+    folder.write("first.html", "<p>first");
+    folder.write("page.html", "<title>t</title><script>run()</script><h1>规则</h1><p>a \n <b>b</b> &amp; c<br>d"
+                              "<ol><li>一<li>二</ol><ul><li>点</ul>");
+    WebView* closed = scene->add(WebView::create(kScreen));
+    closed->loadFile("first.html");
+    closed->removeFromParent();
+    WebView* view = scene->add(WebView::create(kScreen));
+    view->loadFile("first.html");
+    view->loadFile("page.html");
+    const auto loaded = [&] { return testing::Value(texts(), Not(Contains("正在加载…"))); };
+    ASSERT_TRUE(runUntil(loaded));
+    EXPECT_THAT(texts(), ElementsAre("page.html", "规则", "a b & c", "d", "1. 一", "2. 二", "• 点"));
+
+    ScriptedPeer gone;
+    gone.stopListening();
+    for (const std::string& url :
+         {fmt::format("http://127.0.0.1:{}/", gone.port()), "file://" + folder / "page.html"}) {
+        view->loadURL(url);
+        ASSERT_TRUE(runUntil(loaded));
+        EXPECT_THAT(texts(), ElementsAre(url, HasSubstr("无法打开")));
+    }
+}
+
+} // namespace

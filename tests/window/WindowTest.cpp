@@ -1,0 +1,65 @@
+// The real `gamehall` on an X server of its own, without a sound device.
+#include "support/Process.h"
+#include "support/Stage.h"
+
+#include <fmt/core.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Window : public testing::Test {
+protected:
+    std::string gamehall(const std::string& environment) const {
+        return fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                           "SDL_AUDIODRIVER=absent {0} {1} --data {2} --overlay {2}",
+                           environment, Process::built("gamehall"), data.path());
+    }
+
+    /// Presses Escape and clicks the OK of the log-on screen's close question, until the program has loaded far
+    /// enough to obey. Answers its exit status.
+    std::optional<int> closeWindowOfSize(int width, int height) {
+        Process server("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1280x800x24");
+        const std::string display = "DISPLAY=:" + server.readLine().value();
+        // The desktop's own libraries (D-Bus, the graphics driver) leak at exit.
+        Process game(gamehall(display + " ASAN_OPTIONS=detect_leaks=0"));
+
+        // The button's right end, where the log-on screen itself has nothing to press.
+        const engine::Vec2 ok{380, 203};
+        const std::string steps =
+            fmt::format("env {} xdotool search --onlyvisible --name '^Lobby$' windowmove 0 0 windowsize {} {} "
+                        "windowfocus mousemove {:.0f} {:.0f} key --window 0 Escape click --window 0 1 2>&1",
+                        display, width, height, ok.x / 800 * static_cast<float>(width),
+                        (1 - ok.y / 480) * static_cast<float>(height));
+        eventually([&] {
+            Process(steps).finish();
+            return game.exitStatus().has_value();
+        });
+        return game.exitStatus();
+    }
+
+    TempFolder data;
+};
+
+TEST_F(Window, EscapeAndAClickOnOkEndTheProgram) {
+    EXPECT_EQ(closeWindowOfSize(800, 480), 0);
+}
+
+TEST_F(Window, ClicksFollowAResizedWindow) {
+    EXPECT_EQ(closeWindowOfSize(1200, 600), 0);
+}
+
+TEST_F(Window, WithoutADisplayTheProgramSaysSoAndFails) {
+    Process game(gamehall("") + " 2>&1");
+    EXPECT_THAT(game.finish(), HasSubstr("no display"));
+    EXPECT_EQ(game.exitStatus(), 1);
+}
+
+TEST_F(Window, WithoutTheSharedTablesTheProgramNamesAKeyAndFails) {
+    data.write("Option.plist", "<plist><dict/></plist>");
+    Process game(gamehall("") + " 2>&1");
+    EXPECT_THAT(game.finish(), HasSubstr("\"SendMapTable\""));
+    EXPECT_EQ(game.exitStatus(), 1);
+}
+
+} // namespace
