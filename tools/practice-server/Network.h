@@ -31,6 +31,8 @@ struct Request {
     std::uint16_t sub;
     wire::Payload payload;
 
+    bool is(std::uint16_t mainID, std::uint16_t subID) const { return main == mainID && sub == subID; }
+
     /// The record, when the message is exactly as long. Any other size is a fault.
     template <wire::IsRecord Record>
     std::optional<Record> read() const {

@@ -25,7 +25,7 @@ constexpr Handler kHandlers[] = {
 
 void Hall::onRequest(const Request& request) {
     for (const Handler& handler : kHandlers)
-        if (handler.main == request.main && handler.sub == request.sub)
+        if (request.is(handler.main, handler.sub))
             return handler.handle(request);
     request.fault("unknown hall request");
 }
