@@ -1,0 +1,34 @@
+// What the hall, the rooms and the web side share. The server holds `mutex` around every handler, timer and page, so
+// none of them locks anything itself.
+#pragma once
+
+#include "engine/Value.h"
+#include "net/SharedTables.h"
+#include "practice-server/Accounts.h"
+
+#include <memory>
+#include <mutex>
+
+namespace practice {
+
+class Room;
+
+inline constexpr std::string_view kLoopback = "127.0.0.1";
+
+struct World {
+    World(engine::Value clientOptions, std::int64_t seed);
+    ~World();
+
+    /// Records and logs something that a client should not have sent. No secret goes into `what`.
+    void fault(std::string what);
+
+    const engine::Value options;
+    const SharedTables tables;
+    base::Random random;
+    Accounts accounts{random};
+    std::vector<std::unique_ptr<Room>> rooms;
+    std::vector<std::string> faults;
+    std::mutex mutex;
+};
+
+} // namespace practice

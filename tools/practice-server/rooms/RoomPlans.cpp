@@ -1,0 +1,32 @@
+#include "practice-server/rooms/Room.h"
+
+#include "practice-server/games/OxGame.h"
+
+namespace practice {
+
+namespace {
+
+constexpr RoomPlan kPlans[] = {
+    {KIND_NIUNIU, "二人牛牛练习场", 1000, openNiuNiuTable},
+    {KIND_OX, "四人牛牛练习场", 1000, openOxTable},
+
+    {KIND_OXBATTLE, "百人牛牛练习场", 1000},
+    {KIND_TWOCARD, "两张牌练习场", 1000},
+    {KIND_REDNINE100, "百人红九练习场", 1000},
+
+    {KIND_ZAJINHUA, "炸金花练习场", 1000},
+    {KIND_GANGWU, "港式五张练习场", 1000},
+
+    {KIND_LAND, "斗地主练习场", 1000},
+
+    {KIND_QISK, "捕鱼练习场", 1000},
+    {KIND_QISK, "捕鱼练习赛", 1000, nullptr, SERVER_TYPE_MATCH},
+};
+
+} // namespace
+
+std::span<const RoomPlan> roomPlans() {
+    return kPlans;
+}
+
+} // namespace practice

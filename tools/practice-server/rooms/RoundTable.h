@@ -1,0 +1,39 @@
+// A table whose rounds start when everybody is ready. The bots wait for the player, who says so only once the last
+// result has been shown, so no round cuts into the client's presentation.
+#pragma once
+
+#include "practice-server/rooms/Table.h"
+
+namespace practice {
+
+class RoundTable : public Table {
+public:
+    using Table::Table;
+
+    bool holdsPlayer() const override { return m_inRound; }
+
+protected:
+    /// Every chair is taken, and plays.
+    virtual void startRound() = 0;
+    /// Call it after the game's own end message. Books the changes, which are by chair, cancels every timer and
+    /// tells the client the new scores.
+    void finishRound(std::span<const std::int64_t> changes);
+
+    /// Waits for one move: a bot's for a moment, the player's for the `seconds` of their clock and a little longer,
+    /// since the client moves for them when it runs out. Then `move` is made for the chair. A new wait for the same
+    /// chair replaces this one.
+    void awaitMove(Chair chair, double seconds, std::function<void()> move);
+    /// The chair has moved.
+    void endWait(Chair chair);
+
+    bool onOtherMessage(const Request& request) override;
+
+private:
+    void onPlayerReady();
+    void setReady(Chair chair);
+
+    std::map<Chair, Timers::Id> m_waits;
+    bool m_inRound = false;
+};
+
+} // namespace practice
