@@ -224,6 +224,8 @@ TEST_F(PracticeOx, IllegalMovesAreRefusedAndTheRoundGoesOn) {
     while (CGameLogic::GetCardTypeOxManual(cards) != CGameLogic::kNoOx && std::ranges::next_permutation(cards).found) {
     }
     table.send(MAIN_GR_GAME, SUB_C_OPEN_CARD, CMD_C_OxCard{1, cards});
+    for (int press = 0; press < 2; ++press)
+        table.send(MAIN_GR_GAME, SUB_C_OPEN_CARD, CMD_C_OxCard{0, cards});
     expectFault("an ox that is none");
     EXPECT_NE(await<OxRecords::CMD_S_GameEnd>(SUB_S_GAME_END).lGameScore.at(me.wChairID), 0);
 }

@@ -95,6 +95,9 @@ private:
     }
 
     void onOpenCard(const Request& request) {
+        // Without an ox the client's button stays until it hears of the opening, so it can be pressed twice.
+        if (m_phase == GS_OPEN_CARD && m_opened[playerChair()] == OPENED_WITHOUT_OX)
+            return;
         const auto shown = request.read<CMD_C_OxCard>();
         const Hand& dealt = m_hands[playerChair()];
         if (!shown || !request.check(owesMove(playerChair(), GS_OPEN_CARD), "cards opened out of turn") ||
