@@ -37,12 +37,16 @@ int Application::run() {
         return EXIT_FAILURE;
     for (auto last = Clock::now(); !director().hasEnded();) {
         const auto start = Clock::now();
-        director().getView()->pollEvents(!director().isAnimating());
-        director().runFrame(std::min(Seconds(start - std::exchange(last, start)).count(), kLongestFrame));
+        runFrame(Seconds(start - std::exchange(last, start)).count(), WhileStopped::AwaitEvent);
         // A little short of the interval, so that a display's own pace decides where there is one.
         std::this_thread::sleep_until(start + Seconds(director().getAnimationInterval() * 0.97));
     }
     return EXIT_SUCCESS;
+}
+
+void Application::runFrame(double seconds, WhileStopped whileStopped) {
+    director().getView()->pollEvents(whileStopped == WhileStopped::AwaitEvent && !director().isAnimating());
+    director().runFrame(std::clamp(seconds, 0.0, kLongestFrame));
 }
 
 void Application::setInBackground(bool inBackground) {

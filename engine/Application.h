@@ -7,6 +7,8 @@ namespace engine {
 
 class Application {
 public:
+    enum class WhileStopped { AwaitEvent, Return };
+
     Application();
     virtual ~Application();
 
@@ -19,6 +21,8 @@ public:
 
     /// Launches, then runs frames at the director's pace until it ends. Answers the program's exit status.
     int run();
+    /// One turn of `run`, for a host with a loop of its own: the input, then a frame `seconds` after the last.
+    void runFrame(double seconds, WhileStopped whileStopped);
     /// Calls one of the two handlers below when the state changes.
     void setInBackground(bool inBackground);
 

@@ -20,9 +20,13 @@ Director::Folders foldersOf(const Options& options) {
 
 } // namespace
 
-Host::Host(const Options& options, std::unique_ptr<AudioOutput> audio, std::unique_ptr<JavaBridge> java)
-    : m_director(foldersOf(options), std::move(audio)) {
+Host::Host(Director::Folders folders, std::unique_ptr<AudioOutput> audio, std::unique_ptr<JavaBridge> java)
+    : m_director(std::move(folders), std::move(audio)) {
     JavaBridge::install(std::move(java));
+}
+
+Host::Host(const Options& options, std::unique_ptr<AudioOutput> audio, std::unique_ptr<JavaBridge> java)
+    : Host(foldersOf(options), std::move(audio), std::move(java)) {
     if (options.seed)
         base::seedRandom(*options.seed);
     session().m_startKindID = options.kind;

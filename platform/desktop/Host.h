@@ -1,4 +1,4 @@
-// The engine and the application, put together as the options say, for `gamehall` and `hall-driver`.
+// The engine and the application, put together for `gamehall`, `hall-driver` and libgamehall.so.
 #pragma once
 
 #include "Classes/AppShell.h"
@@ -8,6 +8,8 @@
 
 class Host {
 public:
+    Host(engine::Director::Folders folders, std::unique_ptr<engine::AudioOutput> audio,
+         std::unique_ptr<JavaBridge> java);
     Host(const Options& options, std::unique_ptr<engine::AudioOutput> audio, std::unique_ptr<JavaBridge> java);
 
     /// Why the application cannot be launched, or nothing.
