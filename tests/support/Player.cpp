@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-namespace {
-
 std::string optionsWith(const Player::OptionTexts& changes) {
     // Nothing listens on port 1, so no test reaches a practice server that somebody has left running.
     Player::OptionTexts options = {
@@ -23,8 +21,6 @@ std::string optionsWith(const Player::OptionTexts& changes) {
         list += fmt::format("<key>{}</key><string>{}</string>", key, value);
     return list + "</dict></plist>";
 }
-
-} // namespace
 
 std::string gbk(std::string_view utf8) {
     return NetUtil::utf82ansi(utf8);

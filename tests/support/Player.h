@@ -65,5 +65,8 @@ private:
     std::unique_ptr<Driver> m_driver;
 };
 
+/// The text of an "Option.plist" with these changes, which reaches no server but those that they name.
+std::string optionsWith(const Player::OptionTexts& changes);
+
 /// UTF-8 as the wire wants it.
 std::string gbk(std::string_view utf8);

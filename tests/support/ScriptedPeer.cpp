@@ -2,8 +2,8 @@
 
 #include "engine/Files.h"
 #include "net/SharedTables.h"
+#include "support/Loopback.h"
 
-#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -15,17 +15,7 @@ const CodingTables& shippedTables() {
 }
 
 ScriptedPeer::ScriptedPeer(const std::string& ip, std::uint16_t port)
-    : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
-    const int on = 1;
-    setsockopt(m_listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const InetAddress address(ip, port);
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    if (bind(m_listener, address.get(), address.getLength()) != 0 || listen(m_listener, SOMAXCONN) != 0 ||
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&bound), &length) != 0)
-        throw std::runtime_error("cannot listen on " + address.getHostAddress());
-    m_port = ntohs(bound.sin_port);
-}
+    : m_listener(listenOn(ip, port)), m_port(portOf(m_listener)) {}
 
 ScriptedPeer::~ScriptedPeer() {
     stopListening();
