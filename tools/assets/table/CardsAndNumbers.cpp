@@ -35,5 +35,5 @@ ASSET_FAMILY(PictureNumbers) {
     saveFigures("pic_CardNum", "_", 24, Digits::White);
     saveFigures("pic_OxCountNum", "", 26, Digits::White);
     saveFigures("pic_WinScore", "_", 28, Digits::Gold, "+-");
-    saveFigures("pic_LoseScore", "_", 28, Digits::Silver, "+-");
+    saveFigures("pic_LoseScore", "_", 28, Digits::White, "+-");
 }

@@ -12,7 +12,7 @@ Button historyTab(Icon arrow) {
                       .draw(icon(arrow, 13), 22, 54));
 }
 
-// Dark red, because the table writes the amount on it in white.
+// Red, because the table writes the amount on it in white.
 Button betButton() {
     return button("", 116, 50, Tone::Red);
 }

@@ -6,13 +6,15 @@ namespace {
 using namespace art;
 
 // Each seat is a dark plaque that takes the face and, below it, the name and the score.
-Canvas table(const std::string& name, Color cloth, const std::vector<Point>& faces) {
+Canvas table(const std::string& players, Color cloth, const std::vector<Point>& faces) {
     Canvas screen = feltTable("", cloth, {-8, 22, 816, 474});
     const Color print = cloth.darker(0.6);
-    screen.stroke(circle(400, 232, 74), print.alpha(0.22), 3)
-        .stroke(circle(400, 232, 68), print.alpha(0.22), 1)
-        .draw(oxHead(84).grey().tint(cloth.alpha(0.55)).fade(0.3), 400, 212)
-        .text(name, 400, 270, bold(kLarge, print.alpha(0.4)).in(Font::Serif).spaced(2));
+    // The name is parted around the middle, where the clock, the notices and the bets stand.
+    const TextStyle printed = bold(kTitle, print.alpha(0.35)).in(Font::Serif).spaced(4);
+    screen.stroke(circle(400, 240, 58), print.alpha(0.22), 3)
+        .draw(oxHead(84).grey().tint(cloth.alpha(0.55)).fade(0.3), 400, 240)
+        .text(players, 304, 262, printed)
+        .text("牛牛", 496, 262, printed);
     for (const Point face : faces) {
         const Shape plaque = rect(face.x - 51, face.y - 43, 102, 122, 12);
         screen.shadow(plaque, 5, 3)
@@ -76,14 +78,15 @@ Color handColor(int value) {
 void saveValues(const std::string& name, const std::vector<std::string>& specials) {
     Sheet sheet;
     for (int value = 0; value <= 10 + static_cast<int>(specials.size()); ++value)
-        sheet.add(fmt::format("{}_{}", name, value), ribbon(handName(value, specials), 132, 40, handColor(value)));
+        sheet.add(fmt::format("{}_{}", name, value),
+                  ribbon("", 132, 40, handColor(value)).text(handName(value, specials), 66, 17, outlined(20, kWhite)));
     sheet.save("gameres/" + name);
 }
 } // namespace
 
 ASSET_FAMILY(OxScreens) {
-    table("二人牛牛", kFelt, {{265, 50}, {55, 393}}).save("gameres/bg_GameNiu.png");
-    table("四人牛牛", Color(0x177C80), {{273, 50}, {55, 183}, {55, 393}, {745, 183}}).save("gameres/bg_GameOx.png");
+    table("二人", kFelt, {{265, 50}, {55, 393}}).save("gameres/bg_GameNiu.png");
+    table("四人", Color(0x177C80), {{273, 50}, {55, 183}, {55, 393}, {745, 183}}).save("gameres/bg_GameOx.png");
 
     notice("等待玩家叫庄…").save("gameres/pic_WaitCall.png");
     notice("等待闲家下注…").save("gameres/pic_WaitJetton.png");
