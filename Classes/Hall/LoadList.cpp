@@ -12,6 +12,14 @@ constexpr const char* kSheets[] = {
     // The hall
     "common/face/pic_{SFace,SFaceGray,BFace}",
     "room/pic_{RoomNum,VCode}",
+
+    // The ox tables, and what all card tables share
+    "gameres/pic_{TimerNum,BigCard,SmallCard,CellScore,CardNum,Diamond}",
+    "gameres/pic_{OxValue,NiuValue,OxPromt,OxCountNum,LoseScore,WinScore}",
+    "gameres/animation/ani_{Ox,StartComp,Lost,Win,ReversalCard}",
+    "Land/pic_CallScore",
+    "Land/animation/ani_{Warn,Bomb,ShuanSun,SunZhi,Rocket}",
+    "res/Bank/m_picGameHead",
 };
 
 constexpr const char* kPictures[] = {
@@ -38,6 +46,16 @@ constexpr const char* kPictures[] = {
     "room/pic_{RoomState,PageIndexN,PageIndexS,RoomNum}.png",
     "room/pic_RoomType{1..3}.png",
     "room/pic_RoomName_{1,6,9,10,58,101,104,105,200}.png",
+
+    // The ox tables, and what all card tables share
+    "gameres/bg_{GameNiu,GameOx,Chat}.png",
+    "gameres/bt_{Back,HaveOx}{N,S,D}.png",
+    "gameres/bt_{CallBanker,CallNoBanker,CancelTrustee,Chat,NoOx,Prompt,Open,Message,NoSound}{N,S}.png",
+    "gameres/bt_{ScoreJetton,SendChat,Sound,Start,SwitchTable,Trustee,ShowHistory,HideHistory}{N,S}.png",
+    "gameres/pic_{Banker,Coin,BgTimer,FaceFrame,NoLeave,OffLine,Ready,SpecialCard,Trustee,TrusteeTip}.png",
+    "gameres/pic_{UserInfo,UserWaitCall,WaitCall,WaitJetton,WaitOpen,WaitNext,OpenCard,OxCount,OxCountNum}.png",
+    "gameres/pic_{Tip0,Tip1,Tip2,Tip3,HistorybackNiuNiu,HistorybackOx}.png",
+    "Land/{pic_Banker,pic_Pass,animation/pic_Plane}.png",
 };
 
 std::vector<std::string> choicesOf(std::string_view group) {

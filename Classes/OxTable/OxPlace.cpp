@@ -30,6 +30,9 @@ OxPlace::OxPlace(Node* table, const OxPlaceLayout& layout, const char* valuePref
     : m_valuePrefix(valuePrefix), m_bigHand(addHand(table, CCardControl::Big, layout.bigHand)),
       m_groupHand(addHand(table, CCardControl::Small, layout.groupHand)),
       m_restHand(addHand(table, CCardControl::Small, layout.restHand)) {
+    // Where the two small hands overlap, the right one lies on top, so that every card's corner shows.
+    if (layout.restHand.benchmark.x < layout.groupHand.benchmark.x)
+        m_restHand->setLocalZOrder(kCardZOrder - 1);
     const Vec2 centre = visibleCentre();
     m_betCoin = addSprite(table, "gameres/pic_Coin.png", centre + layout.betCoin, kCardZOrder);
     m_betLabel = addLabel(table, "0", 18, {255, 204, 55}, centre + layout.betCoin + Vec2{0, -25}, kCardZOrder);

@@ -21,6 +21,8 @@ OxPrompts::OxPrompts(const OxVariant& variant, Callbacks callbacks)
     for (int index = 0; index < std::ssize(m_betButtons); ++index)
         m_betButtons[index] = addButton(this, "gameres/bt_ScoreJetton", {-180 + 120 * index, -90},
                                         [this, index] { OnAddScore(m_variant.betDivisors[index]); });
+    for (Button* button : m_betButtons)
+        button->setTitleFontSize(20);
     for (std::size_t notice = 0; notice < m_notices.size(); ++notice)
         m_notices[notice] = addSprite(this, kNotices[notice].first, kNotices[notice].second);
     clear();

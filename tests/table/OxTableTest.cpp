@@ -1,0 +1,303 @@
+#include "Core/Helpers.h"
+#include "protocol/Common.h"
+#include "support/PracticePlayer.h"
+#include "support/ScriptedTable.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kCall = "gameres/bt_CallBankerN.png";
+constexpr const char* kDecline = "gameres/bt_CallNoBankerN.png";
+constexpr const char* kBet = "gameres/bt_ScoreJettonN.png";
+constexpr const char* kPrompt = "gameres/bt_PromptN.png";
+constexpr const char* kOpen = "gameres/bt_OpenN.png";
+constexpr const char* kStart = "gameres/bt_StartN.png";
+
+// 10, 7 and 3 make the ox; 5 and 4 are its nine points.
+constexpr std::initializer_list<std::uint8_t> kOxNine = {0x04, 0x07, 0x0A, 0x05, 0x03};
+constexpr std::initializer_list<std::uint8_t> kNoOx = {0x11, 0x13, 0x15, 0x18, 0x1D};
+
+/// Where the two games' scene records keep the same things.
+struct SceneOffsets {
+    std::size_t size, times, last, total, playing = 0, caller = 0, highest = 0, bets = 0, banker = 0, cards = 0,
+                                          opened = 0;
+};
+
+struct Game {
+    std::uint16_t kind;
+    unsigned chairs;
+    std::array<SceneOffsets, 4> scenes;
+    std::vector<std::string> betsOfHundred;
+};
+
+const Game kGames[] = {{KIND_NIUNIU,
+                        2,
+                        {{{76, 72, 8, 24},
+                          {73, 69, 5, 21, 3, 0},
+                          {97, 93, 61, 77, 0, 0, 3, 11, 27},
+                          {109, 105, 41, 57, 0, 0, 3, 11, 27, 29, 39}}},
+                        {"100", "50", "33", "25"}},
+                       {KIND_OX,
+                        4,
+                        {{{76, 8, 44, 12},
+                          {74, 6, 42, 10, 2, 0},
+                          {114, 46, 82, 50, 40, 0, 0, 8, 44},
+                          {138, 46, 106, 74, 0, 0, 4, 12, 44, 50, 70}}},
+                        {"100", "50", "25", "12"}}};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << (game.kind == KIND_OX ? "Ox" : "NiuNiu");
+}
+
+/// The player sits on chair 1.
+struct OxTable : ScriptedTable {
+    explicit OxTable(const Game& played) : ScriptedTable(played.kind), rules(played) {
+        std::vector<User> users = {{.chair = 1}};
+        for (unsigned chair = 0; chair < rules.chairs; ++chair)
+            if (chair != 1)
+                users.push_back(
+                    {.id = 100 + chair, .chair = chair, .nickname = fmt::format("牌友{}", chair), .gender = 0});
+        seat(users);
+    }
+
+    RawRecord scene(std::size_t index) const {
+        const SceneOffsets& at = rules.scenes[index];
+        RawRecord record(at.size);
+        record.raw(at.times, {30, 8, 9, 12}).i64(at.last + 8, -20001).i64(at.total + 8, 30002);
+        for (unsigned chair = 0; index > 0 && chair < rules.chairs; ++chair)
+            record.u8(at.playing + chair, 1);
+        return record;
+    }
+
+    void startRound(std::int64_t highest, unsigned banker) {
+        sendScene(0, scene(0));
+        RawRecord start(10);
+        for (unsigned chair = 0; chair < rules.chairs; ++chair)
+            start.u8(10 + chair, 1);
+        sendGame(100, start.i64(0, highest).u16(8, banker));
+    }
+
+    void deal(std::initializer_list<std::uint8_t> cards) {
+        sendGame(103, rules.kind == KIND_OX ? RawRecord(20).raw(0, kNoOx).raw(5, cards) : RawRecord().raw(0, cards));
+    }
+
+    std::vector<std::string> betTitles() const {
+        std::vector<std::string> titles;
+        for (const ShownNode& button : findAll(kBet))
+            titles.push_back(button.text);
+        return titles;
+    }
+
+    const Game& rules;
+};
+
+struct BothOxTables : TestWithParam<Game>, OxTable {
+    BothOxTables() : OxTable(GetParam()) {}
+};
+
+TEST_P(BothOxTables, RestoreTheFreeScene) {
+    sendScene(0, scene(0).u8(76, 0));
+    EXPECT_FALSE(game.take(100, 2));
+    sendScene(0, scene(0));
+    EXPECT_TRUE(game.take(100, 2));
+    press("gameres/bt_ShowHistoryN.png");
+    EXPECT_LT(find("-2,0001").value().box.origin.x, find("3,0002").value().box.origin.x);
+    snapshot(PrintToString(GetParam()) + "-history");
+
+    game.received().clear();
+    press("gameres/bt_SwitchTableN.png");
+    EXPECT_TRUE(game.take(3, 10) && game.take(100, 1));
+}
+
+TEST_P(BothOxTables, RestoreTheCallSceneAndDeclineWhenTimeIsUp) {
+    sendScene(100, scene(1).u16(0, 1));
+    EXPECT_TRUE(sees(kCall) && sees("pic_TimerNum_8"));
+    wait(8);
+    EXPECT_EQ(takeGame(1), RawRecord(1));
+    EXPECT_FALSE(sees(kCall));
+}
+
+TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
+    const SceneOffsets& at = rules.scenes[2];
+    sendScene(101, scene(2).i64(at.highest, 100).i64(at.bets, 777).u16(at.banker, 0));
+    EXPECT_EQ(betTitles(), rules.betsOfHundred);
+    EXPECT_TRUE(sees("777") && sees("gameres/pic_Banker.png"));
+    wait(9.1);
+    EXPECT_EQ(takeGame(2), RawRecord().i64(0, 12));
+
+    sendScene(101, scene(2).i64(at.highest, 100).i64(at.bets + 8, 12));
+    EXPECT_FALSE(sees(kBet));
+}
+
+TEST_P(BothOxTables, RestoreThePlaySceneWithoutShowingOthersCards) {
+    const SceneOffsets& at = rules.scenes[3];
+    RawRecord play = scene(3).raw(at.cards, kNoOx).raw(at.cards + 5, kOxNine).raw(at.opened, {0, 0xFF});
+    sendScene(102, play);
+    EXPECT_THAT(picturesLike("pic_BigCard"),
+                ElementsAre("pic_BigCard_10", "pic_BigCard_7", "pic_BigCard_5", "pic_BigCard_4", "pic_BigCard_3"));
+    EXPECT_THAT(picturesLike("pic_SmallCard"), AllOf(SizeIs(5 * (rules.chairs - 1)), Each("pic_SmallCard_0")));
+    EXPECT_TRUE(sees("gameres/pic_OpenCard.png"));
+    wait(15);
+    EXPECT_FALSE(takeGame(3));
+
+    sendScene(102, play.u8(at.opened + 1, 1));
+    EXPECT_FALSE(sees(kOpen) || sees("pic_BigCard_10"));
+    EXPECT_TRUE(sees("pic_SmallCard_10"));
+}
+
+TEST_P(BothOxTables, CountTheSelectionAndOpenWithTheOxFirst) {
+    startRound(3, 0);
+    EXPECT_THAT(betTitles(), ElementsAre("3", "1", "1", "1"));
+    press("3");
+    EXPECT_EQ(takeGame(2), RawRecord().i64(0, 3));
+    deal(kOxNine);
+
+    drag(find("pic_BigCard_10")->box.centre(), find("pic_BigCard_5")->box.centre());
+    EXPECT_THAT(picturesLike("pic_OxPromt"), IsEmpty());
+    EXPECT_THAT(findAll("pic_OxCountNum2"), SizeIs(2)); // 10 + 7 + 5
+    driver().tap({400, 300});
+    EXPECT_THAT(picturesLike("pic_OxCountNum"), IsEmpty());
+
+    press("pic_BigCard_4");
+    press("pic_BigCard_5");
+    EXPECT_TRUE(sees("pic_OxPromt_9"));
+    press(kOpen);
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x0A, 0x07, 0x03, 0x05, 0x04}));
+    wait(13);
+    EXPECT_FALSE(takeGame(3));
+}
+
+TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
+    startRound(0, 1);
+    EXPECT_FALSE(sees(kBet));
+    deal(kNoOx);
+    press(kPrompt);
+    EXPECT_TRUE(sees("pic_OxPromt_0"));
+    press(kOpen);
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {0, 0x1D, 0x18, 0x15, 0x13, 0x11}));
+
+    deal({0x0B, 0x1C, 0x0D, 0x2B, 0x3D});
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x3D, 0x0D, 0x1C, 0x2B, 0x0B}));
+    EXPECT_TRUE(sees("gameres/pic_SpecialCard.png"));
+    EXPECT_FALSE(sees(kOpen));
+}
+
+TEST_P(BothOxTables, DropMessagesAboutChairsThatDoNotExist) {
+    startRound(100, 0);
+    const auto before = picturesLike("");
+    sendGame(101, RawRecord(10).u16(0, rules.chairs).i64(2, 5));
+    sendGame(102, RawRecord(2).u16(0, 0xFFFF));
+    sendGame(105, RawRecord(3).u16(0, 200));
+    sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, rules.chairs));
+    sendScene(101, scene(2).u16(rules.scenes[2].banker, 9));
+    EXPECT_EQ(picturesLike(""), before);
+    EXPECT_THAT(log().assertions(), SizeIs(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripted, BothOxTables, ValuesIn(kGames));
+
+struct FourSeats : Test, OxTable {
+    FourSeats() : OxTable(kGames[1]) {}
+
+    /// Chair 3 had no cards, and the player has four sevens.
+    static RawRecord roundEnd() {
+        RawRecord end(258);
+        end.i64(130 + 8, 250).i64(194 + 8, 199).raw(230, {0, 1, 1, 0});
+        return end.raw(238, kNoOx).raw(243, {0x07, 0x17, 0x27, 0x37, 0x06}).raw(248, kOxNine);
+    }
+};
+
+TEST_F(FourSeats, RevealFromTheSeatAfterTheBankerAndKeepASpecialHandSpecial) {
+    startRound(0, 1);
+    takeSounds();
+    sendGame(104, roundEnd());
+    ASSERT_TRUE(waitFor(kStart, 6));
+    EXPECT_THAT(takeSounds(), ElementsAre("sound/game/GIRL_OX9.wav", "sound/game/GIRL_OX0.wav",
+                                          "sound/game/BOY_OX11.wav", "sound/game/GAME_WIN.mp3"));
+    EXPECT_TRUE(sees("pic_OxValue_11"));
+    EXPECT_THAT(picturesLike("pic_WinScore_"),
+                ElementsAre("pic_WinScore_+", "pic_WinScore_2", "pic_WinScore_5", "pic_WinScore_0"));
+    press("gameres/bt_ShowHistoryN.png");
+    EXPECT_TRUE(sees("199") && sees("3,0201"));
+}
+
+TEST_F(FourSeats, ARevealEndsWhenTheBankerHasGoneOrTheTableIsCleared) {
+    startRound(0, 3);
+    sendGame(104, roundEnd());
+    EXPECT_TRUE(waitFor(kStart, 6));
+
+    sendGame(104, roundEnd());
+    wait(0.6);
+    press(kStart);
+    wait(6);
+    EXPECT_THAT(picturesLike("pic_SmallCard"), IsEmpty());
+    EXPECT_FALSE(sees(kStart));
+}
+
+struct PracticeOx : TestWithParam<Game>, PracticePlayer {
+    PracticeOx() : PracticePlayer(GetParam().kind) {
+        logOnAsVisitor();
+        enterRoom();
+    }
+
+    void look(const char* phase) { snapshot(fmt::format("{}-{}", PrintToString(GetParam()), phase)); }
+
+    /// Answers whether the player had to bet, which the banker does not.
+    bool playByHand(bool call) {
+        bool bet = false;
+        EXPECT_TRUE(waitUntil([&] {
+            if (sees(kCall)) {
+                look("call");
+                press(call ? kCall : kDecline);
+            } else if (sees(kBet)) {
+                look("bet");
+                bet = true;
+                press(kBet);
+            } else if (sees(kOpen)) {
+                press(kPrompt);
+                look("arrange");
+                press(kOpen);
+            } else if (sees("ani_Win_5") || sees("ani_Lost_5")) {
+                look("verdict");
+            }
+            return sees(kStart);
+        }));
+        look("end");
+        return bet;
+    }
+};
+
+TEST_P(PracticeOx, RoundsAsBankerAndNotReachTheLobbysScore) {
+    std::set<bool> roles;
+    for (int round = 0; round < 12 && roles.size() < 2; ++round) {
+        if (round > 0)
+            press(kStart);
+        roles.insert(playByHand(round % 2 == 0));
+        EXPECT_TRUE(sees(MakeString(account().score)));
+    }
+    EXPECT_THAT(roles, SizeIs(2));
+
+    press("gameres/bt_SwitchTableN.png");
+    playByHand(false);
+    driver().back();
+    driver().back();
+    EXPECT_TRUE(sees("login/bg_Lobby.png"));
+    EXPECT_NE(account().score, practice::kStartingScore);
+    EXPECT_TRUE(sees(MakeString(account().score)));
+}
+
+TEST_P(PracticeOx, ARoundPlaysItselfThroughATripToTheBackgroundAndThenTheIdlePlayerLeaves) {
+    ASSERT_TRUE(waitFor(kOpen));
+    driver().background();
+    wait(1);
+    driver().foreground();
+    EXPECT_TRUE(waitFor(kStart));
+    EXPECT_TRUE(waitFor("room/bg_Room.png", 31));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, PracticeOx, ValuesIn(kGames));
+
+} // namespace
