@@ -45,7 +45,7 @@ bool AuthenticLayer::initWithRoom(Login* login) {
     hidden(addButton(this, "room/bt_ChangeIdentify", captcha, [this] { onMenuChange(); }))->setEnabled(false);
 
     addButton(this, "common/bt_DlgOk", centre + Vec2{-80, -95}, [this] { onMenuOK(); });
-    addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -95}, [this] { close(); });
+    addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -95}, [this] { onMenuCancel(); });
     onMenuChange();
     return true;
 }

@@ -16,7 +16,7 @@ bool BankPassLayer::initWithRoom(Login* login) {
     const Vec2 centre = addBackground("room/bg_BankPass.png")->getPosition();
     m_passwordBox = addEditBox(this, {{304, 40}, kFormInk, 32, true}, centre + Vec2{0, 40}, 2);
     addButton(this, "common/bt_DlgOk", centre + Vec2{-70, -25}, [this] { onMenuOK(); });
-    addButton(this, "common/bt_DlgCancel", centre + Vec2{70, -25}, [this] { close(); });
+    addButton(this, "common/bt_DlgCancel", centre + Vec2{70, -25}, [this] { onMenuCancel(); });
     return true;
 }
 

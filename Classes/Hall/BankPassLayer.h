@@ -15,6 +15,7 @@ public:
 private:
     bool initWithRoom(Login* login);
     void onMenuOK();
+    void onMenuCancel() { close(); }
 
     Login* m_login = nullptr;
     engine::EditBox* m_passwordBox = nullptr;

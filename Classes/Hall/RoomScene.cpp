@@ -139,7 +139,7 @@ void Room::onMessageRead(TCP_Command command, wire::Payload payload) {
         return command.wMainCmdID == main && command.wSubCmdID == sub;
     };
     if (is(MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM))
-        onRankItem(payload);
+        onRankItem(payload.exact<tagMatchRankItem>());
     else if (is(MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH))
         onRankFinish();
     else if (is(MAIN_HALL_LIST, SUB_HALL_ONLINE_COUNTS))
@@ -148,9 +148,9 @@ void Room::onMessageRead(TCP_Command command, wire::Payload payload) {
         onOnlineFinish();
 }
 
-void Room::onRankItem(wire::Payload payload) {
+void Room::onRankItem(const std::optional<tagMatchRankItem>& item) {
     // One too many is enough to know that the list is wrong.
-    if (const auto item = payload.exact<tagMatchRankItem>(); item && m_rankItems.size() <= MatchInfoLayer::kRows)
+    if (item && m_rankItems.size() <= MatchInfoLayer::kRows)
         m_rankItems.push_back(*item);
 }
 

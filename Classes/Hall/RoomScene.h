@@ -34,7 +34,7 @@ private:
     void OnEnterGame(float);
 
     void onMessageRead(TCP_Command command, wire::Payload payload) override;
-    void onRankItem(wire::Payload payload);
+    void onRankItem(const std::optional<tagMatchRankItem>& item);
     void onRankFinish();
     void onOnlineCounts(wire::Payload payload);
     void onOnlineFinish();
