@@ -102,6 +102,15 @@ float ScrollView::overshoot() const {
     return offset() - std::clamp(offset(), lowestOffset(), 0.f);
 }
 
+void ScrollView::reportEnd(float offsetBefore) {
+    if (!m_onEndReached)
+        return;
+    if (offsetBefore < 0 && offset() >= 0)
+        m_onEndReached(End::Near);
+    else if (offsetBefore > lowestOffset() && offset() <= lowestOffset())
+        m_onEndReached(End::Far);
+}
+
 bool ScrollView::touchBegan(const Touch&) {
     m_holding = acceptsDrag();
     m_dragging = false;
@@ -123,7 +132,9 @@ void ScrollView::touchMoved(const Touch& touch) {
         return;
     if (!std::exchange(m_dragging, true))
         input().captureTouch(this);
+    const float before = offset();
     dragBy(distance);
+    reportEnd(before);
 }
 
 void ScrollView::touchEnded() {
@@ -149,6 +160,7 @@ void ScrollView::measureSpeed(float seconds) {
 }
 
 void ScrollView::glide(float seconds) {
+    const float before = offset();
     m_container->setPosition(withOffset(offset() + m_speed * seconds));
     const float beyond = overshoot();
     m_speed *= std::exp(-seconds * (beyond != 0 ? 3 * kSpringRate : kGlideFriction));
@@ -156,6 +168,7 @@ void ScrollView::glide(float seconds) {
     m_container->setPosition(withOffset(offset() - beyond + stillBeyond));
     if (stillBeyond == 0 && std::abs(m_speed) < kRestingSpeed)
         unschedule(&ScrollView::glide);
+    reportEnd(before);
 }
 
 void ListView::pushBackItem(Node* item) {

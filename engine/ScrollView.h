@@ -9,6 +9,8 @@ namespace engine {
 class ScrollView : public Node {
 public:
     enum class Direction { Vertical, Horizontal };
+    /// The container's bottom or left end is the near one.
+    enum class End { Near, Far };
 
     /// Without a container of the caller's, the view makes one of its own size, which draws only the children
     /// whose box is in view.
@@ -31,6 +33,8 @@ public:
     Vec2 getContentOffset() const { return m_container->getPosition(); }
     void jumpToTop();
     void jumpToBottom();
+    /// Hears when a drag or its glide brings an end of the container into view.
+    void onEndReached(std::function<void(End)> handler) { m_onEndReached = std::move(handler); }
 
     NodeDescription describe() const override { return {"scroll"}; }
 
@@ -57,6 +61,7 @@ private:
     void measureSpeed(float seconds);
     void glide(float seconds);
     float overshoot() const;
+    void reportEnd(float offsetBefore);
 
     Node* m_container;
     Bar* m_bar = nullptr;
@@ -66,6 +71,7 @@ private:
     bool m_dragging = false;
     float m_speed = 0;
     float m_lastOffset = 0;
+    std::function<void(End)> m_onEndReached;
 };
 
 /// A vertical scroll view that stacks its items from the top, centred.

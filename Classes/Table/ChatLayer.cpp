@@ -33,17 +33,25 @@ void ChatLayer::buildPhraseList() {
     ListView* list = add(ListView::create({362, 196}), visibleCentre() + Vec2{0, -25}, 3);
     list->setAnchorPoint(anchor::Centre);
     list->setScrollBar(3);
+    list->onEndReached([](ScrollView::End end) {
+        base::log("{}", end == ScrollView::End::Far ? "SCROLL_TO_TOP" : "SCROLL_TO_BOTTOM");
+    });
     for (int phrase = 1; phrase <= kPhraseCount; ++phrase) {
         Button* button = Button::create("gameres/bt_ChatN.png", "gameres/bt_ChatS.png");
         button->setTitleFontSize(20);
         button->setTitleColor({204, 246, 105});
         button->setTitleText(chinese(fmt::format("TipMessage{}", phrase)));
-        onPress(button, [this, phrase] { choosePhrase(phrase); });
+        button->onTouch([this, phrase](TouchEvent event) { onPhraseTouched(phrase, event); });
         list->pushBackItem(button);
     }
 }
 
-void ChatLayer::choosePhrase(int phrase) {
+void ChatLayer::onPhraseTouched(int phrase, TouchEvent event) {
+    if (event == TouchEvent::Began)
+        base::log("select child start index = {}", phrase - 1);
+    if (event != TouchEvent::Ended)
+        return;
+    playClick();
     base::log("select child end index = {}", phrase - 1);
     m_table->OnMessageTip(phrase);
     setVisible(false);

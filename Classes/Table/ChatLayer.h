@@ -14,7 +14,7 @@ public:
 private:
     bool initWithParam(SeatedTable* table);
     void buildPhraseList();
-    void choosePhrase(int phrase);
+    void onPhraseTouched(int phrase, engine::TouchEvent event);
     void sendLine();
     void onTouchedOutside() override;
 

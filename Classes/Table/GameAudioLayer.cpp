@@ -5,6 +5,18 @@
 
 using namespace engine;
 
+namespace {
+
+float volumeOf(const Slider& slider) {
+    return static_cast<float>(slider.getPercent()) / 100;
+}
+
+int percentOf(float volume) {
+    return static_cast<int>(volume * 100);
+}
+
+} // namespace
+
 GameAudioLayer* GameAudioLayer::Create() {
     return engine::create<GameAudioLayer>(&GameAudioLayer::init);
 }
@@ -16,15 +28,15 @@ bool GameAudioLayer::init() {
     findChild<Button>(panel, "Button_Close")->onClick([this] { setVisible(false); });
 
     m_effects = findChild<Slider>(panel, "Slider_1");
-    m_effects->onChange([this] { audio().setEffectsVolume(m_effects->getValue()); });
+    m_effects->onChange([this] { audio().setEffectsVolume(volumeOf(*m_effects)); });
     m_music = findChild<Slider>(panel, "Slider_2");
-    m_music->onChange([this] { audio().setBackgroundMusicVolume(m_music->getValue()); });
+    m_music->onChange([this] { audio().setBackgroundMusicVolume(volumeOf(*m_music)); });
     setVisible(false);
     return true;
 }
 
 void GameAudioLayer::onEnter() {
     Layer::onEnter();
-    m_effects->setValue(audio().getEffectsVolume());
-    m_music->setValue(audio().getBackgroundMusicVolume());
+    m_effects->setPercent(percentOf(audio().getEffectsVolume()));
+    m_music->setPercent(percentOf(audio().getBackgroundMusicVolume()));
 }

@@ -216,6 +216,9 @@ TEST_F(Frame, TheChatPanelSendsAPhraseOrALineAndCloses) {
     EXPECT_EQ(game.take(100, 10), RawRecord(138).u16(0, 128).text(10, gbk(line).substr(0, 64)));
 
     openPanel();
+    drag({400, 130}, {400, 3000});
+    EXPECT_THAT(log().linesWith("SCROLL_TO_"), ElementsAre(HasSubstr("SCROLL_TO_BOTTOM")));
+    EXPECT_FALSE(takeGame(7));
     press(kBack);
     EXPECT_FALSE(sees("gameres/bg_Chat.png") || isInRoomList());
 }
