@@ -26,6 +26,7 @@ const OxVariant kNiuNiu{
     .typeAsGrouped = CGameLogic::GetCardTypeNiuManual,
     .highestVoice = CGameLogic::kOxOx,
     .noOxHidesButtons = false,
+    .logsDetails = true,
 };
 
 } // namespace

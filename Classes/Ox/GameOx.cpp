@@ -44,6 +44,7 @@ const OxVariant kOx{
     .typeAsGrouped = CGameLogic::GetCardTypeOxManual,
     .highestVoice = CGameLogic::kFiveSmall,
     .noOxHidesButtons = true,
+    .logsDetails = false,
 };
 
 } // namespace

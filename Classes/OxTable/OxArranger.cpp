@@ -48,14 +48,14 @@ void OxArranger::openSpecial(const Hand& cards, std::uint8_t type) {
     end();
     m_send({NsOxTable::OPENED_WITH_OX, cards});
     m_place.showUngrouped(cards);
-    m_place.showValue(type);
+    m_place.SetUserOxValue(type);
 }
 
 void OxArranger::onOpenNotice(bool withOx) {
     if (m_prompt->isVisible()) {
         m_place.groupHand().SetOX(withOx);
         if (!withOx)
-            m_place.showValue(CGameLogic::kNoOx);
+            m_place.SetUserOxValue(CGameLogic::kNoOx);
     }
     end();
 }
@@ -143,7 +143,7 @@ void OxArranger::open(const Hand& cards, bool withOx, std::uint8_t type) {
     m_send({withOx, cards});
     m_place.hideBigHand();
     withOx ? m_place.showGrouped(cards) : m_place.showUngrouped(cards);
-    m_place.showValue(type);
+    m_place.SetUserOxValue(type);
     PlaySound("sound/game/OPEN_CARD.wav");
 }
 

@@ -85,7 +85,7 @@ void OxPlace::showBet(std::int64_t amount) {
     m_betLabel->setString(std::to_string(amount));
 }
 
-void OxPlace::showValue(std::uint8_t type) {
+void OxPlace::SetUserOxValue(std::uint8_t type) {
     m_value->setPicture(fmt::format("{}{}", m_valuePrefix, type));
     m_value->setVisible(true);
 }

@@ -27,7 +27,7 @@ public:
 
     /// An amount that is not above 0 takes the marker away.
     void showBet(std::int64_t amount);
-    void showValue(std::uint8_t type);
+    void SetUserOxValue(std::uint8_t type);
     void hideValue() { m_value->setVisible(false); }
     void showGameEndScore(std::int64_t score);
 

@@ -39,17 +39,20 @@ std::int64_t OxPrompts::share(std::int64_t divisor) const {
 void OxPrompts::offerBets(std::int64_t highest, float seconds) {
     withdrawBets();
     m_lTurnMaxScore = highest;
-    for (std::size_t index = 0; index < m_betButtons.size(); ++index) {
-        m_betButtons[index]->setTitleText(std::to_string(share(m_variant.betDivisors[index])));
-        m_betButtons[index]->setVisible(true);
-    }
+    UpdateScoreControl(true);
     scheduleOnce(&OxPrompts::onTimeAddScore, seconds);
 }
 
 void OxPrompts::withdrawBets() {
     unschedule(&OxPrompts::onTimeAddScore);
-    for (Button* button : m_betButtons)
-        button->setVisible(false);
+    UpdateScoreControl(false);
+}
+
+void OxPrompts::UpdateScoreControl(bool shown) {
+    for (std::size_t index = 0; index < m_betButtons.size(); ++index) {
+        m_betButtons[index]->setTitleText(std::to_string(share(m_variant.betDivisors[index])));
+        m_betButtons[index]->setVisible(shown);
+    }
 }
 
 void OxPrompts::OnAddScore(std::int64_t divisor) {

@@ -28,6 +28,7 @@ public:
 
 private:
     std::int64_t share(std::int64_t divisor) const;
+    void UpdateScoreControl(bool shown);
     void OnAddScore(std::int64_t divisor);
     void onTimeAddScore(float);
 

@@ -12,13 +12,13 @@ OxShowdown::OxShowdown(const OxVariant& variant, std::deque<OxPlace>& places, Ca
       m_verdict(hidden(addSprite(this, {}, visibleCentre() + Vec2{0, 45}))) {}
 
 void OxShowdown::start(Result result) {
-    stop();
+    stopAllAction();
     m_result = std::move(result);
     m_seatsPassed = 0;
     showAniStartComp();
 }
 
-void OxShowdown::stop() {
+void OxShowdown::stopAllAction() {
     stopAndHide(m_startCompare);
     stopAndHide(m_verdict);
     for (OxPlace& place : m_places)
@@ -57,17 +57,20 @@ void OxShowdown::showCardControl(std::size_t view) {
     CGameLogic::Hand cards = seat.cards;
     // The type is that of the cards as dealt: grouping them could hide four of a kind.
     const std::uint8_t type = seat.openedWithOx ? m_variant.bestType(cards) : CGameLogic::kNoOx;
-    if (seat.openedWithOx && type <= CGameLogic::kOxOx) {
+    if (seat.openedWithOx)
         CGameLogic::GetOxCard(cards);
+    else
+        CGameLogic::SortCardList(cards);
+
+    if (seat.openedWithOx && type <= CGameLogic::kOxOx) {
         CGameLogic::SortCardList(std::span(cards).first(3));
         CGameLogic::SortCardList(std::span(cards).last(2));
         place.showGrouped(cards);
     } else {
-        CGameLogic::SortCardList(cards);
         place.showUngrouped(cards);
     }
 
-    place.showValue(type);
+    place.SetUserOxValue(type);
     if (type >= CGameLogic::kOxOx)
         place.showAniOx();
     if (seat.gender)

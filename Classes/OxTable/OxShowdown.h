@@ -33,7 +33,7 @@ public:
 
     void start(Result result);
     /// Breaks off; no callback follows.
-    void stop();
+    void stopAllAction();
 
 private:
     void showAniStartComp();

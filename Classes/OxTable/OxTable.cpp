@@ -19,8 +19,10 @@ namespace {
 constexpr std::uint32_t kWarningSeconds = 5;
 
 TableRules rulesOf(const OxVariant& variant) {
-    return {
-        .kind = variant.kind, .seats = static_cast<std::uint16_t>(variant.places.size()), .ownView = variant.ownView};
+    return {.kind = variant.kind,
+            .seats = static_cast<std::uint16_t>(variant.places.size()),
+            .ownView = variant.ownView,
+            .logsDetails = variant.logsDetails};
 }
 
 SeatedLayout layoutOf(const OxVariant& variant) {
@@ -94,9 +96,7 @@ void OxTable::OnSubCallBanker(std::uint16_t chair) {
 void OxTable::askForCall(std::uint16_t chair) {
     const bool ownTurn = IsCurrentUser(chair);
     m_prompts->showCallButtons(ownTurn);
-    if (UserLayer* seat = seatOf(chair); seat && !ownTurn)
-        seat->showWaitCall(true);
-    m_prompts->show(OxPrompts::WaitCall, seatOf(chair) && !ownTurn);
+    SetWaitCall(chair);
     SetGameClock(chair, ownTurn ? CLOCK_CALL_BANKER : CLOCK_ACTION, m_times.cbTimeCallBanker);
 }
 
@@ -114,7 +114,9 @@ void OxTable::OnSubGameStart(std::int64_t highestBet, std::uint16_t banker, cons
     m_cbOpenOx.fill(NOT_OPENED);
     KillGameClock();
     hideTurnMarks();
-    m_prompts->show(OxPrompts::WaitCall, false);
+    for (OxPlace& place : m_places)
+        place.hideValue();
+    SetWaitCall(INVALID_CHAIR);
     m_prompts->show(OxPrompts::WaitJetton, true);
     if (highestBet > 0)
         m_prompts->offerBets(highestBet, m_times.cbTimeAddScore);
@@ -218,8 +220,15 @@ void OxTable::OnSubGameEnd(const RoundEnd& end) {
             end.cards[chair][0] != 0 && placeOf(chair))
             return startShowdown(end, chair);
 
-    showNewScores();
-    showStartBt();
+    if (!IsLookonMode())
+        endWithoutShowdown();
+}
+
+void OxTable::endWithoutShowdown() {
+    m_btStart->setVisible(!isMatchRoom());
+    // A change-table button that is already up makes room for the start button.
+    if (m_btSwitchTable->isVisible())
+        offerSwitchTable();
     if (isMatchRoom())
         scheduleOnce(&OxTable::onTimeSwitchTable, static_cast<float>(3 + base::randomBelow(4)));
 }
@@ -261,7 +270,7 @@ void OxTable::restoreScene(const Scene& scene) {
     for (std::uint16_t chair = 0; isChair(chair); ++chair)
         m_history->set(chair, scene.lastScore[chair], scene.totalScore[chair]);
     m_history->HistoryUpdate();
-    m_showdown->stop();
+    m_showdown->stopAllAction();
     if (scene.status == GAME_STATUS_FREE)
         return restoreFreeScene();
 
@@ -339,6 +348,15 @@ void OxTable::SetBankerUser(std::uint16_t chair) {
         seat->showBankerUser(seat == seatOf(chair));
 }
 
+// Once somebody has been waited for, the table's notice stays through the player's own turn.
+void OxTable::SetWaitCall(std::uint16_t chair) {
+    UserLayer* seat = seatOf(chair);
+    if (seat)
+        seat->showWaitCall(!IsCurrentUser(chair));
+    if (!IsCurrentUser(chair))
+        m_prompts->show(OxPrompts::WaitCall, seat != nullptr);
+}
+
 void OxTable::SetUserTableScore(std::uint16_t chair, std::int64_t amount) {
     if (OxPlace* place = placeOf(chair))
         place->showBet(amount);
@@ -410,11 +428,15 @@ void OxTable::OnMessageTip(int phrase) {
     SeatedTable::OnMessageTip(phrase);
 }
 
-void OxTable::ClearTable() {
+void OxTable::initGameClientEngine() {
     SetGameStatus(GAME_STATUS_FREE);
     disownClock();
     m_cbPlayStatus = {};
-    m_showdown->stop();
+}
+
+void OxTable::ClearTable() {
+    initGameClientEngine();
+    m_showdown->stopAllAction();
     m_prompts->clear();
     m_arranger->end();
     for (OxPlace& place : m_places)
@@ -434,8 +456,20 @@ void OxTable::menuSwitchTable() {
 }
 
 void OxTable::menuBackCallback() {
-    if (GetGameStatus() != GAME_STATUS_FREE)
-        return askToStandUp(GetGameStatus() == GS_OPEN_CARD ? "GoBackScore" : "GoBack");
-    menuDisconnect(POPUP_OK);
+    if (askDuringRound())
+        return;
+    leave();
     audio().stopAllEffects();
+}
+
+void OxTable::onBackKey() {
+    if (!askDuringRound())
+        menuDisconnect(POPUP_OK);
+}
+
+bool OxTable::askDuringRound() {
+    if (GetGameStatus() == GAME_STATUS_FREE)
+        return false;
+    askToStandUp(GetGameStatus() == GS_OPEN_CARD ? "GoBackScore" : "GoBack");
+    return true;
 }

@@ -74,14 +74,21 @@ private:
     void placeBet(std::int64_t amount);
     void sendOpen(const NsOxTable::CMD_C_OxCard& cards);
     void startShowdown(const RoundEnd& end, std::uint16_t firstChair);
+    /// Nobody had cards.
+    void endWithoutShowdown();
     void showNewScores();
     void showStartBt();
 
     void SetBankerUser(std::uint16_t chair);
+    void SetWaitCall(std::uint16_t chair);
     void SetUserTableScore(std::uint16_t chair, std::int64_t amount);
     void hideBets();
     void ShowOpenCard(std::uint16_t chair);
     void hideTurnMarks();
+    /// Forgets the round; the screen stays as it is.
+    void initGameClientEngine();
+    /// Nobody looks on at an ox table: a player without cards sits and waits for the next round.
+    static bool IsLookonMode() { return false; }
     /// Null for a chair outside the table, and while the own chair is not known.
     OxPlace* placeOf(std::uint16_t chair);
 
@@ -93,7 +100,9 @@ private:
     void menuSwitchTable() override;
     void onTimeSwitchTable(float) { menuSwitchTable(); }
     void menuBackCallback();
-    void onBackKey() override { menuBackCallback(); }
+    void onBackKey() override;
+    /// False when no round is under way, and the player may simply go.
+    bool askDuringRound();
 
     const OxVariant& m_variant;
     std::deque<OxPlace> m_places; ///< by view

@@ -133,13 +133,15 @@ void TableFrame::onConnected() {
 }
 
 void TableFrame::onConnectTimeout() {
-    base::log("onConnectTimeout");
+    if (m_rules.logsDetails)
+        base::log("onConnectTimeout");
     m_pConnectLayer->setVisible(false);
     showFarewell(chinese("ConnectTimeout"));
 }
 
 void TableFrame::onDisconnected(SocketStatus status) {
-    base::log("onDisconnected");
+    if (m_rules.logsDetails)
+        base::log("onDisconnected");
     m_pConnectLayer->setVisible(false);
     if (status != eSocketDisconnected)
         onConnectionLost("SocketIoClosed");
@@ -219,7 +221,8 @@ void TableFrame::onSocketSubUserEnter(wire::Payload payload) {
         return;
     session().m_bLowCoin = false;
     beforeUserEnter(*user);
-    base::log("{} 用户进入 积分{}", NetUtil::ansi2utf8(user->szNickName.view()), user->lScore);
+    if (m_rules.logsDetails)
+        base::log("{} 用户进入 积分{}", NetUtil::ansi2utf8(user->szNickName.view()), user->lScore);
     if (isMe(*user))
         m_MeUserInfo = *user;
     base::log("UserID:{}  come in {}", user->dwUserID, user->cbUserStatus);

@@ -21,6 +21,8 @@ struct TableRules {
     /// Loops while the table is on the stage. A table that has music falls silent when it is left.
     const char* music = nullptr;
     std::uint16_t clientMark = CMD_GR_LogonUser::kCardTableMark;
+    /// Without it, the log gets no line for a time-out, a disconnection or an arriving user's name and score.
+    bool logsDetails = true;
 };
 
 class TableFrame : public engine::Layer, private NetListener {

@@ -120,6 +120,35 @@ TEST_P(BothOxTables, RestoreTheCallSceneAndDeclineWhenTimeIsUp) {
     EXPECT_FALSE(sees(kCall));
 }
 
+TEST_P(BothOxTables, PassTheCallFromSeatToSeatUntilTheRoundStarts) {
+    const auto giveTurn = [this](unsigned chair) {
+        sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, chair));
+        return std::array{sees(kCall), sees("gameres/pic_UserWaitCall.png"), sees("gameres/pic_WaitCall.png")};
+    };
+    sendScene(0, scene(0));
+    EXPECT_THAT(giveTurn(1), ElementsAre(true, false, false));
+    EXPECT_THAT(giveTurn(0), ElementsAre(false, true, true));
+    EXPECT_THAT(giveTurn(1), ElementsAre(true, false, true));
+    startRound(0, 1);
+    wait(10);
+    EXPECT_FALSE(sees(kCall) || sees("gameres/pic_WaitCall.png") || takeGame(1));
+    EXPECT_THAT(log().linesWith("用户进入"), SizeIs(rules.kind == KIND_OX ? 0 : 2));
+}
+
+TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows) {
+    startRound(0, 1);
+    deal(kOxNine);
+    press("pic_BigCard_5");
+    wait(11.5);
+    EXPECT_FALSE(takeGame(3));
+    wait(0.5);
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x0A, 0x07, 0x03, 0x05, 0x04}));
+
+    sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
+    EXPECT_TRUE(sees(kStart));
+    EXPECT_FALSE(sees("gameres/bt_SwitchTableN.png"));
+}
+
 TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
     const SceneOffsets& at = rules.scenes[2];
     sendScene(101, scene(2).i64(at.highest, 100).i64(at.bets, 777).u16(at.banker, 0));
