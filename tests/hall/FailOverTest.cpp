@@ -1,0 +1,57 @@
+// Where the log-on's addresses come from, and what ends a series of attempts.
+#include "Core/GlobalUnit.h"
+#include "support/ScriptedHall.h"
+#include "support/ScriptedWeb.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace testing;
+
+namespace {
+
+struct FailOver : Test, ScriptedHall {
+    /// Launches with an installed list that leads nowhere, and lets the address page answer after the loader has gone.
+    void startWithPage(const std::string& page, int status) {
+        ScriptedWeb web;
+        log().clear();
+        start({{"LogonServer", "127.0.0.9"}, {"AddressList", "127.0.0.8"}, {"AddressPage", web.address() + "/list"}});
+        EXPECT_EQ(web.awaitRequest(), "/list");
+        web.reply({page}, status);
+        while (log().linesWith("GET immediate test1 completed").empty()) {
+            std::this_thread::yield();
+            wait(0);
+        }
+    }
+};
+
+TEST_F(FailOver, ThePublishedAddressesReplaceTheInstalledOnesUnlessThePageFails) {
+    const std::string page = "<html><p>[A*B]weiaqaqaisweiaqaqaw[A*B]</p></html>";
+    startWithPage(page, 500);
+    EXPECT_THAT(session().m_vServerIP, ElementsAre("127.0.0.8"));
+
+    startWithPage(page, 200);
+    EXPECT_THAT(session().m_vServerIP, ElementsAre("127.0.0.7", "127.0.0.1"));
+    press("login/bt_YkLoginN.png");
+    EXPECT_TRUE(waitUntil([this] { return hall.take(1, 3).has_value(); }, 1));
+}
+
+TEST_F(FailOver, ABankReplyEndsTheSeriesAndItsTimeOut) {
+    start({{"AddressList", "127.0.0.1"}});
+    logOn();
+    // The second round only reaches the hall when the first has rewound the list.
+    for (int round = 0; round < 2; ++round) {
+        hall.close();
+        wait();
+        session().m_strLogonServer = "127.0.0.9";
+        press("login/bt_BankN.png");
+        ASSERT_TRUE(waitUntil([this] { return hall.take(3, 513).has_value(); }, 1));
+        hall.send(3, 901, RawRecord(4));
+        wait(5);
+        EXPECT_EQ(message(), std::nullopt);
+        EXPECT_FALSE(sees("loading/bg_Connect.png"));
+    }
+}
+
+} // namespace
