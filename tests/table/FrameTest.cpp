@@ -90,9 +90,10 @@ TEST_F(Frame, ANewClockCountsAllItsOwnTicksAndWarnsOfTheLastFive) {
     setClock(0, 200, 2);
     wait(1.5);
     setClock(0, 200, 12);
+    wait(0.8); // the old clock would have ticked by now
     EXPECT_EQ(clockDigits(), "12");
     takeSounds();
-    wait(3);
+    wait(2.2);
     EXPECT_EQ(clockDigits(), "9");
     wait(9);
     EXPECT_EQ(clockDigits(), "");
