@@ -20,6 +20,10 @@ constexpr const char* kSheets[] = {
     "Land/pic_CallScore",
     "Land/animation/ani_{Warn,Bomb,ShuanSun,SunZhi,Rocket}",
     "res/Bank/m_picGameHead",
+
+    // The landlord table
+    "Land/pic_{LandCard,SelectCard,CardLR,CardNumLand,ChunTian,WinNum,LoseNum,ResultNum,TicketNum}",
+    "Land/animation/ani_{ChunTian,FanChunTian}",
 };
 
 constexpr const char* kPictures[] = {

@@ -1,5 +1,6 @@
 #include "Hall/TableScenes.h"
 
+#include "Land/GameLand.h"
 #include "NiuNiu/GameNiuNiu.h"
 #include "Ox/GameOx.h"
 
@@ -10,6 +11,7 @@ namespace {
 const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {
     {KIND_NIUNIU, GameNiuNiu::createScene},
     {KIND_OX, GameOx::createScene},
+    {KIND_LAND, GameLand::createScene},
 };
 
 } // namespace
