@@ -1,5 +1,6 @@
 #include "practice-server/rooms/Room.h"
 
+#include "practice-server/games/LandGame.h"
 #include "practice-server/games/OxGame.h"
 
 namespace practice {
@@ -17,7 +18,7 @@ constexpr RoomPlan kPlans[] = {
     {KIND_ZAJINHUA, "炸金花练习场", 1000},
     {KIND_GANGWU, "港式五张练习场", 1000},
 
-    {KIND_LAND, "斗地主练习场", 1000},
+    {KIND_LAND, "斗地主练习场", 1000, openLandTable},
 
     {KIND_QISK, "捕鱼练习场", 1000},
     {KIND_QISK, "捕鱼练习赛", 1000, nullptr, SERVER_TYPE_MATCH},
