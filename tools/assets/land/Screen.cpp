@@ -8,7 +8,7 @@ Canvas cloth() {
     constexpr Color kCloth{0x187A66};
     Canvas screen = feltTable("", kCloth, {-40, 36, 880, 500});
     const Color print = kCloth.darker(0.6);
-    screen.draw(icon(Icon::Crown, 46, print.alpha(0.28)), 400, 176)
+    screen.draw(icon(Icon::Crown, 46, print).fade(0.28), 400, 176)
         .text("斗地主", 404, 220, bold(40, print.alpha(0.28)).in(Font::Serif).spaced(8))
         .fill(rect(230, 220, 90, 2), horizontal({print.alpha(0), print.alpha(0.3)}))
         .fill(rect(480, 220, 90, 2), horizontal({print.alpha(0.3), print.alpha(0)}))
@@ -26,7 +26,7 @@ Canvas cloth() {
         screen.shadow(plaque, 5, 3)
             .fill(plaque, kDeepTeal.darker(0.35).alpha(0.94))
             .stroke(plaque, kGold.alpha(0.5), 1.2)
-            .draw(icon(Icon::Person, 44, kMist.alpha(0.14)), face.x, face.y);
+            .draw(icon(Icon::Person, 44, kMist).fade(0.14), face.x, face.y);
     }
     return screen;
 }
@@ -107,6 +107,8 @@ ASSET_FAMILY(LandCards) {
     Sheet counts;
     for (int cards = 0; cards <= 20; ++cards)
         counts.add(fmt::format("pic_CardNumLand_{}", cards),
-                   label(std::to_string(cards), 38, 24, outlined(kLarge, kPaleGold)));
+                   Canvas(38, 24)
+                       .fill(rect(3, 0, 32, 24, 9), kNight.alpha(0.9))
+                       .text(std::to_string(cards), 19, 12, bold(kBody, kPaleGold)));
     counts.save("Land/pic_CardNumLand");
 }
