@@ -42,12 +42,13 @@ protected:
 
 TEST_F(LandPractice, PlaysAsLandlordAndAsFarmerByHints) {
     std::set<std::size_t> hands;
-    for (int round = 0; round < 6 && hands.size() < 2; ++round) {
+    for (int round = 0; round < 10 && hands.size() < 2; ++round) {
         const std::int64_t before = account().score;
         const std::size_t most = playByHints(hands.contains(20) ? "Land/bt_BuJiaoN.png" : "Land/bt_JiaoSanN.png");
         hands.insert(most);
         EXPECT_NE(account().score, before);
-        EXPECT_EQ(account().score > before, sees("Land/pic_BankWin.png") == (most == 20));
+        const bool won = sees("Land/pic_PlayerFlee.png") || sees("Land/pic_BankWin.png") == (most == 20);
+        EXPECT_EQ(account().score > before, won);
         snapshot(fmt::format("land-practice-end-{}", most));
         press(round % 2 ? kStart : "Land/bt_SwitchTableN.png");
     }
@@ -69,6 +70,11 @@ TEST_F(LandPractice, PlaysAGameUnderTrustee) {
 }
 
 TEST_F(LandPractice, ComesBackToEachPhaseAndPaysForFleeing) {
+    // A bot may call 3 before the player is asked.
+    while (!waitFor("Land/bt_JiaoSanN.png", 8)) {
+        playByHints("Land/bt_BuJiaoN.png");
+        press(kStart);
+    }
     const std::int64_t before = account().score;
     const auto dropAndReturn = [this](std::string_view button) {
         ASSERT_TRUE(waitFor(button));

@@ -1,4 +1,5 @@
 // The landlord table in front of a scripted server. The player is on chair 2, so chair 0 is on the right.
+#include "Land/CardControlLand.h"
 #include "LandCards.h"
 #include "support/ScriptedTable.h"
 
@@ -225,6 +226,49 @@ TEST_F(LandTable, WhateverFollowsAnUnbeatablePlayStands) {
     EXPECT_EQ(find(kClock)->box.centre().y, 173);
     rocketThen([this] { sendGame(105, result(1, -2, 1)); });
     EXPECT_EQ(played(), "Ww");
+}
+
+TEST_F(LandTable, EachPlayHasItsSoundAndAnimation) {
+    const struct {
+        std::string_view turn, cards;
+        std::string sound;
+        std::string_view animation;
+    } cases[] = {{"", "K", "girl/SINGLE_13.wav"},
+                 {"", "W", "girl/SINGLE_15.wav"},
+                 {"", "33", "girl/DOUBLE.wav"},
+                 {"", "333", "girl/THREE.wav"},
+                 {"", "333K", "girl/THREE_TAKE_ONE.wav"},
+                 {"", "333KK", "girl/THREE_TAKE_TWO.wav"},
+                 {"", "3333KA", "girl/FOUR_TAKE_ONE.wav"},
+                 {"", "3333KKAA", "girl/FOUR_TAKE_TWO.wav"},
+                 {"33", "44", "girl/OUT_CARD.mp3"},
+                 {"", "445566", "girl/DOUBLE_LINE.wav", "ani_ShuanSun_"},
+                 {"333444", "555666", "girl/THREE_LINE.wav", "ani_ShuanSun_"},
+                 {"", "444555KA", "PLANE.wav", "Land/animation/pic_Plane.png"},
+                 {"3", "4444", "BOMB.wav", "ani_Bomb_"},
+                 {"3", "wW", "PLANE.wav", "ani_Rocket_"}};
+    for (const auto& [turn, cards, sound, animation] : cases) {
+        sendScene(101, playScene("A43", kRight, kMe, turn).u8(60, 17));
+        takeSounds();
+        plays(kRight, cards, kLeft);
+        EXPECT_THAT(takeSounds(), ElementsAre("sound/land/" + sound)) << cards;
+        EXPECT_FALSE(!animation.empty() && picturesLike(animation).empty()) << cards;
+        wait(1.5);
+    }
+}
+
+TEST_F(LandTable, HandWidgetSelectsAndRearranges) {
+    const engine::RefPtr row = engine::make<CCardControlLand>(CCardControlLand::Mode::OwnHand);
+    row->SetCardData(cardsOf("2K9887653"));
+    EXPECT_FALSE(row->ShowOutCard(std::vector<std::uint8_t>(21, 3)));
+    EXPECT_FALSE(row->SetShootOrderCard(3, 7) || row->SetShootOrderCard(5, 8));
+    EXPECT_TRUE(row->SetShootOrderCard(5, 9));
+    EXPECT_TRUE(row->MoveCardItem(1));
+    EXPECT_EQ(textOf(row->GetCardData()), "298765K83");
+    row->SwitchCardItem(0, 2);
+    row->SetShootSameCard(0x38);
+    row->RemoveShootItem();
+    EXPECT_EQ(textOf(row->GetCardData()), "92765K3");
 }
 
 TEST_F(LandTable, ThirdTimeOutAsksForAutomaticPlay) {
