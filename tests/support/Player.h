@@ -24,6 +24,8 @@ public:
     void serve(ScriptedPeer& peer);
     /// Call before the servers are destroyed.
     void quit();
+    /// Quits without looking for missing resources.
+    void abandon() { m_driver.reset(); }
 
     Driver& driver() { return *m_driver; }
     LogWatch& log() { return m_log; }

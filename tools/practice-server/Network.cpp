@@ -1,5 +1,7 @@
 #include "practice-server/Network.h"
 
+#include "practice-server/PracticeServer.h"
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
@@ -28,6 +30,8 @@ public:
         const auto frame = encodeFrame(m_world.tables.frame, {main, sub}, payload);
         if (base::verify(frame.has_value(), "message too large for a frame") && m_open)
             m_unsent.insert(m_unsent.end(), frame->begin(), frame->end());
+        if (asio::error_code error; m_world.observer)
+            m_world.observer({m_socket.local_endpoint(error).port(), main, sub, payload});
     }
 
     void close() override { m_open = false; }

@@ -61,6 +61,11 @@ std::uint16_t PracticeServer::webPort() const {
     return m_sides->web.port();
 }
 
+void PracticeServer::observe(std::function<void(const SentMessage&)> observer) {
+    const std::lock_guard lock(m_sides->world.mutex);
+    m_sides->world.observer = std::move(observer);
+}
+
 void PracticeServer::advance(double seconds) {
     const std::lock_guard lock(m_sides->world.mutex);
     m_sides->network.receive();

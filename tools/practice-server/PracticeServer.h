@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace practice {
 
@@ -16,6 +17,14 @@ struct Config {
     std::int64_t seed = 0;
     /// The system chooses the hall's and the web side's ports, whatever the options say.
     bool systemPorts = false;
+};
+
+/// A message on its way to a client.
+struct SentMessage {
+    std::uint16_t port; ///< of the hall or the room that sends it
+    std::uint16_t main;
+    std::uint16_t sub;
+    std::span<const std::uint8_t> payload;
 };
 
 class PracticeServer {
@@ -40,6 +49,8 @@ public:
 
     /// One line for everything that was refused or found wrong, oldest first.
     std::vector<std::string> faults() const;
+    /// `observer` sees every message that is sent from now on. It must not call the server.
+    void observe(std::function<void(const SentMessage&)> observer);
 
 private:
     struct Sides;

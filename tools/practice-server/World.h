@@ -6,12 +6,14 @@
 #include "net/SharedTables.h"
 #include "practice-server/Accounts.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
 namespace practice {
 
 class Room;
+struct SentMessage;
 
 inline constexpr std::string_view kLoopback = "127.0.0.1";
 
@@ -28,6 +30,7 @@ struct World {
     Accounts accounts{random};
     std::vector<std::unique_ptr<Room>> rooms;
     std::vector<std::string> faults;
+    std::function<void(const SentMessage&)> observer;
     std::mutex mutex;
 };
 
