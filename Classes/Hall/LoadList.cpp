@@ -24,6 +24,10 @@ constexpr const char* kSheets[] = {
     // The landlord table
     "Land/pic_{LandCard,SelectCard,CardLR,CardNumLand,ChunTian,WinNum,LoseNum,ResultNum,TicketNum}",
     "Land/animation/ani_{ChunTian,FanChunTian}",
+
+    // The poker tables
+    "gameres/pic_{Zajinhua,Gangwu}Card",
+    "res/Bank/m_Game6_Jetton",
 };
 
 constexpr const char* kPictures[] = {

@@ -1,17 +1,19 @@
 #include "Hall/TableScenes.h"
 
+#include "Gangwu/GameGangwu.h"
 #include "Land/GameLand.h"
 #include "NiuNiu/GameNiuNiu.h"
 #include "Ox/GameOx.h"
+#include "Zajinhua/GameZajinhua.h"
 
 #include <map>
 
 namespace {
 
 const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {
-    {KIND_NIUNIU, GameNiuNiu::createScene},
-    {KIND_OX, GameOx::createScene},
-    {KIND_LAND, GameLand::createScene},
+    {KIND_NIUNIU, GameNiuNiu::createScene}, {KIND_OX, GameOx::createScene},
+    {KIND_LAND, GameLand::createScene},     {KIND_ZAJINHUA, GameZajinhua::createScene},
+    {KIND_GANGWU, GameGangwu::createScene},
 };
 
 } // namespace

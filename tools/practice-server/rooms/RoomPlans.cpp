@@ -1,7 +1,9 @@
 #include "practice-server/rooms/Room.h"
 
+#include "practice-server/games/GangwuGame.h"
 #include "practice-server/games/LandGame.h"
 #include "practice-server/games/OxGame.h"
+#include "practice-server/games/ZajinhuaGame.h"
 
 namespace practice {
 
@@ -15,8 +17,8 @@ constexpr RoomPlan kPlans[] = {
     {KIND_TWOCARD, "两张牌练习场", 1000},
     {KIND_REDNINE100, "百人红九练习场", 1000},
 
-    {KIND_ZAJINHUA, "炸金花练习场", 1000},
-    {KIND_GANGWU, "港式五张练习场", 1000},
+    {KIND_ZAJINHUA, "炸金花练习场", 1000, openZajinhuaTable},
+    {KIND_GANGWU, "港式五张练习场", 1000, openGangwuTable},
 
     {KIND_LAND, "斗地主练习场", 1000, openLandTable},
 

@@ -38,12 +38,16 @@ void RoundTable::setReady(Chair chair) {
     startRound();
 }
 
-void RoundTable::finishRound(std::span<const std::int64_t> changes) {
+void RoundTable::finishRound(std::span<const std::int64_t> changes, double animationSeconds) {
     m_inRound = false;
     timers().cancelAll();
     for (Chair chair = 0; chair < changes.size(); ++chair)
         settle(chair, changes[chair]);
-    announceUsers(USER_STATUS_SIT);
+    if (animationSeconds <= 0)
+        return announceUsers(USER_STATUS_SIT);
+    for (Chair chair = 0; chair < chairCount(); ++chair)
+        setStatus(chair, USER_STATUS_SIT);
+    timers().after(animationSeconds, [this] { announceUsers(); });
 }
 
 void RoundTable::awaitMove(Chair chair, double seconds, std::function<void()> move) {

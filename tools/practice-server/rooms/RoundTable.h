@@ -16,8 +16,8 @@ protected:
     /// Every chair is taken, and plays.
     virtual void startRound() = 0;
     /// Call it after the game's own end message. Books the changes, which are by chair, cancels every timer and
-    /// tells the client the new scores.
-    void finishRound(std::span<const std::int64_t> changes);
+    /// tells the client the new scores: at once, or after an animation that the user records would cut short.
+    void finishRound(std::span<const std::int64_t> changes, double animationSeconds = 0);
 
     /// Waits for one move: a bot's for a moment, the player's for the `seconds` of their clock and a little longer,
     /// since the client moves for them when it runs out. Then `move` is made for the chair. A new wait for the same
