@@ -2,6 +2,8 @@
 
 #include "base/Saturating.h"
 
+#include <utility>
+
 using namespace base;
 
 std::int64_t GangwuBets::pool() const {

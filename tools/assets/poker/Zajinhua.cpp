@@ -1,6 +1,8 @@
 // The three-card poker table.
 #include "kit/Kit.h"
 
+#include <utility>
+
 namespace {
 using namespace art;
 
