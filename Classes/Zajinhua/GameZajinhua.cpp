@@ -31,9 +31,8 @@ Scene* GameZajinhua::createScene() {
 
 GameZajinhua::GameZajinhua()
     : PokerTable(kStyle), m_pot(findChild(screen(), "Panel_Jetton")),
-      m_operations(findChild(screen(), "Panel_ButtonControl"), [this](Operation pressed) { BtnOperator(pressed); }),
-      m_autoPlay(screen()), m_info(screen()),
-      m_compareShow(findChild(screen(), "Panel_CompareCard"), [this] { onCompareShown(); }),
+      m_moves(*this, m_round, screen(), [this](Chair chair, bool target) { handOf(chair).markAsTarget(target); }),
+      m_info(screen()), m_compareShow(findChild(screen(), "Panel_CompareCard"), [this] { onCompareShown(); }),
       m_flashShow(screen(), [this] { return playingHands(); }),
       m_xijinShow(findChild<AtlasLabel>(screen(), "Atlas_Xijin")),
       m_notReadyMark(hidden(findChild(screen(), "Panel_Start2/Image_2"))) {
@@ -60,8 +59,7 @@ void GameZajinhua::InitData() {
         seats()[view].hideResult();
     }
     m_info.showPot(false);
-    m_operations.hide();
-    m_autoPlay.setMode(AutoPlayButtons::Mode::Off);
+    m_moves.reset();
 }
 
 void GameZajinhua::refresh() {
@@ -156,7 +154,7 @@ void GameZajinhua::onPlayingScene(wire::Payload payload) {
         return;
     if (!scene->bChoosing)
         return startTurn();
-    btnUpdateShowControl(isMyTurn());
+    m_moves.btnUpdateShowControl(isMyTurn());
     if (isMyTurn())
         sendGame(SUB_C_CHOOSE_COMPARE);
     else
@@ -215,7 +213,7 @@ void GameZajinhua::OnSubAddScore(wire::Payload payload) {
     m_round.m_cbCurrentRound = stake->cbCurrentRound;
     m_round.m_lCurrentTimes = stake->lCurrentTimes;
     m_round.m_lTableScore[chair] = base::saturatingAdd(m_round.m_lTableScore[chair], stake->lAddScore);
-    SetCompareCard(false);
+    m_moves.SetCompareCard(false);
     startTurn();
     m_pot.AddJettonAction(m_wViewChairID[chair], stake->lAddScore);
     PlaySound("sound/game/ADD_SCORE.wav");
@@ -232,7 +230,7 @@ void GameZajinhua::OnSubLookCard(wire::Payload payload) {
         SetGameClock(chair, CLOCK_TURN, m_round.m_rules.cbTurnTime);
     else if (IsCurrentUser(chair))
         handOf(chair).SetDisplayHead(look->cbCardData);
-    btnUpdateShowControl(isMyTurn());
+    m_moves.btnUpdateShowControl(isMyTurn());
 }
 
 void GameZajinhua::OnSubGiveUp(wire::Payload payload) {
@@ -240,8 +238,8 @@ void GameZajinhua::OnSubGiveUp(wire::Payload payload) {
     if (!giveUp || !verifyChair(giveUp->wChairID))
         return;
     if (IsCurrentUser(giveUp->wChairID)) {
-        btnUpdateShowControl(false);
-        SetCompareCard(false);
+        m_moves.btnUpdateShowControl(false);
+        m_moves.SetCompareCard(false);
         KillGameClock();
     }
     SetUserPlayingStatus(giveUp->wChairID, false);
@@ -254,7 +252,7 @@ void GameZajinhua::OnSubChooseCompare(wire::Payload payload) {
     if (!chooser)
         return;
     base::verify(chooser->wChairID == m_round.m_wCurrentUser, "the chair whose turn it is chooses");
-    SetCompareCard(isMyTurn());
+    m_moves.SetCompareCard(isMyTurn());
     SetGameClock(m_round.m_wCurrentUser, isMyTurn() ? CLOCK_COMPARE : CLOCK_COMPARE_WAIT,
                  m_round.m_rules.cbCompareTime);
 }
@@ -269,8 +267,8 @@ void GameZajinhua::OnSubCompareCard(wire::Payload payload) {
     if (IsCurrentUser(loser))
         SetGameStatus(GAME_STATUS_FREE);
     m_round.m_wCurrentUser = compare->wCurrentUser;
-    btnUpdateShowControl(false);
-    SetCompareCard(false);
+    m_moves.btnUpdateShowControl(false);
+    m_moves.SetCompareCard(false);
     const auto duellist = [&](Chair chair) {
         return CompareShow::Duellist{&handOf(chair), m_wViewChairID[chair], chair == loser};
     };
@@ -292,8 +290,8 @@ void GameZajinhua::OnSubGameEnd(wire::Payload payload) {
     if (!end)
         return;
     stopShows();
-    btnUpdateShowControl(false);
-    SetCompareCard(false);
+    m_moves.btnUpdateShowControl(false);
+    m_moves.SetCompareCard(false);
     payOutPot(end->lGameScore);
     revealHands(*end);
     if (end->bXijin)
@@ -334,7 +332,7 @@ void GameZajinhua::Fapai(float) {
 
 void GameZajinhua::startTurn() {
     SetGameClock(m_round.m_wCurrentUser, CLOCK_TURN, m_round.m_rules.cbTurnTime);
-    btnUpdateShowControl(isMyTurn());
+    m_moves.btnUpdateShowControl(isMyTurn());
 }
 
 void GameZajinhua::onCompareShown() {
@@ -403,86 +401,15 @@ void GameZajinhua::revealHands(const CMD_S_GameEnd& end) {
         std::ranges::for_each(m_round.playingChairs(), reveal);
 }
 
-// ---- The player
-
-void GameZajinhua::btnUpdateShowControl(bool show) {
-    if (show)
-        m_operations.offer(m_round, GetMeChairID());
-    else
-        m_operations.hide();
-}
-
-void GameZajinhua::BtnOperator(Operation operation) {
-    if (!isSeated())
-        return;
-    switch (operation) {
-    case Operation::Open:
-        return onOpenCard();
-    case Operation::Follow:
-        return onAddJetton(ZajinhuaRound::kFollow);
-    case Operation::GiveUp:
-        return onGiveUp();
-    case Operation::Compare:
-        return onCompareCard();
-    case Operation::Look:
-        return onLookCard();
-    default:
-        return onAddJetton(multipleOf(operation));
-    }
-}
-
-void GameZajinhua::onAddJetton(std::int64_t multiple) {
-    // One cell is the ante; the smallest stake is two.
-    if (m_round.m_lCurrentTimes == 1)
-        m_round.m_lCurrentTimes = 2;
-    sendGame(SUB_C_ADD_SCORE,
-             CMD_C_AddScore{m_round.stakeFor(GetMeChairID(), multiple),
-                            multiple == ZajinhuaRound::kFollow ? StakeKind::Follow : StakeKind::Raise});
-}
-
-void GameZajinhua::onCompareCard() {
-    const Chair own = GetMeChairID();
-    sendGame(SUB_C_ADD_SCORE, CMD_C_AddScore{m_round.compareStake(own), StakeKind::Compare});
-    if (m_round.choosesTarget(own))
-        sendGame(SUB_C_CHOOSE_COMPARE);
-    else
-        sendGame(SUB_C_COMPARE_CARD, tagChair{m_round.previousPlaying(own)});
-}
-
-void GameZajinhua::SetCompareCard(bool choose) {
-    m_round.m_bChooseCompare = choose;
-    for (Chair chair = 0; chair < kChairs; ++chair)
-        handOf(chair).markAsTarget(choose && isTarget(chair));
-}
-
 void GameZajinhua::OnChooseCUser(std::uint16_t view) {
     for (Chair chair = 0; chair < kChairs; ++chair)
-        if (m_round.m_bChooseCompare && m_wViewChairID[chair] == view && isTarget(chair))
-            compareWith(chair);
-}
-
-void GameZajinhua::compareWith(Chair target) {
-    KillGameClock();
-    SetCompareCard(false);
-    sendGame(SUB_C_COMPARE_CARD, tagChair{target});
+        if (m_wViewChairID[chair] == view)
+            m_moves.chooseTarget(chair);
 }
 
 void GameZajinhua::onRoundClock(Chair chair, std::uint16_t clockId, std::uint32_t secondsLeft) {
     if (clockId == CLOCK_TURN && isMyTurn())
-        playAutomatically();
+        m_moves.playAutomatically();
     else if (clockId == CLOCK_COMPARE && secondsLeft == 0)
-        compareWith(m_round.previousPlaying(chair));
-}
-
-void GameZajinhua::playAutomatically() {
-    if (m_autoPlay.mode() == AutoPlayButtons::Mode::Off)
-        return;
-    if (m_round.onlyOpeningIsLeft()) {
-        KillGameClock();
-        onOpenCard();
-    } else if (m_autoPlay.mode() == AutoPlayButtons::Mode::Follow) {
-        onAddJetton(ZajinhuaRound::kFollow);
-    } else {
-        onGiveUp();
-    }
+        m_moves.compareWith(m_round.previousPlaying(chair));
 }

@@ -1,9 +1,9 @@
-// The four-seat three-card poker table: it follows the server's round and sends the player's moves.
+// The four-seat three-card poker table: it follows the server's round, and shows it.
 #pragma once
 
 #include "PokerTable/PokerTable.h"
 #include "Zajinhua/ChipPot.h"
-#include "Zajinhua/ZajinhuaPanels.h"
+#include "Zajinhua/ZajinhuaMoves.h"
 #include "Zajinhua/ZajinhuaShows.h"
 
 class GameZajinhua : public PokerTable {
@@ -48,25 +48,12 @@ private:
     void stopShows();
     void payOutPot(const NsZajinhua::Scores& scores);
     void revealHands(const NsZajinhua::CMD_S_GameEnd& end);
-
-    // The player.
-    void btnUpdateShowControl(bool show);
-    void BtnOperator(Operation operation);
-    void onAddJetton(std::int64_t multiple);
-    void onCompareCard();
-    void onOpenCard() { sendGame(NsZajinhua::SUB_C_OPEN_CARD); }
-    void onGiveUp() { sendGame(NsZajinhua::SUB_C_GIVE_UP); }
-    void onLookCard() { sendGame(NsZajinhua::SUB_C_LOOK_CARD); }
-    void SetCompareCard(bool choose);
     void OnChooseCUser(std::uint16_t view);
-    void compareWith(Chair target);
     void onRoundClock(Chair chair, std::uint16_t clockId, std::uint32_t secondsLeft) override;
-    void playAutomatically();
 
     void storeViews();
     void storeHistory(const NsZajinhua::Scores& last, const NsZajinhua::Scores& sums);
     bool isMyTurn() const { return IsCurrentUser(m_round.m_wCurrentUser); }
-    bool isTarget(Chair chair) const { return m_round.m_cbPlayStatus[chair] && !IsCurrentUser(chair); }
     ZajinhuaHand& handOf(Chair chair) { return m_hands[m_wViewChairID[chair]]; }
     std::vector<ZajinhuaHand*> playingHands();
 
@@ -76,8 +63,7 @@ private:
     std::size_t m_dealtCards = 0;
     std::vector<ZajinhuaHand> m_hands; ///< by view
     ChipPot m_pot;
-    OperationPanel m_operations;
-    AutoPlayButtons m_autoPlay;
+    ZajinhuaMoves m_moves;
     InfoPanels m_info;
     CompareShow m_compareShow;
     FlashShow m_flashShow;

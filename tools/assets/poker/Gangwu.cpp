@@ -37,7 +37,12 @@ ASSET_FAMILY(GangwuScreen) {
     bets().save("poker/pic_Bets.png");
     history().save("poker/pic_History.png");
     const TextStyle caption = bold(kSmall, kMist).left();
-    glass(170, 62, 10).text("底注", 12, 18, caption).text("本轮封顶", 12, 44, caption).save("poker/pic_Limits.png");
+    Canvas(170, 62)
+        .fill(rect(1, 1, 168, 60, 10), kDeepTeal)
+        .draw(glass(170, 62, 10))
+        .text("底注", 12, 18, caption)
+        .text("本轮封顶", 12, 44, caption)
+        .save("poker/pic_Limits.png");
     glass(78, 24, 12).text("点击看牌", 39, 12, bold(kSmall, kPaleGold)).save("poker/pic_PeekHint.png");
     Canvas(120, 90).draw(sunburst(90, kOrange)).text("梭哈", 60, 44, gilded(40)).save("poker/pic_ShowHand.png");
 

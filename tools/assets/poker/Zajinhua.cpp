@@ -29,7 +29,7 @@ Button autoSwitch(const std::string& words, bool on) {
 Canvas duelBanner() {
     const auto fading = [](Color color) { return horizontal({color.alpha(0), color, color, color, color.alpha(0)}); };
     return Canvas(720, 120)
-        .fill(fading(kNight.alpha(0.88)))
+        .fill(fading(kNight))
         .fill(polygon({{0, 4}, {378, 4}, {342, 116}, {0, 116}}), horizontal({kRed.alpha(0), kRed.alpha(0.6)}))
         .fill(polygon({{378, 4}, {720, 4}, {720, 116}, {342, 116}}), horizontal({kBlue.alpha(0.6), kBlue.alpha(0)}))
         .fill(rect(0, 0, 720, 3) + rect(0, 117, 720, 3), fading(kGold))
@@ -60,7 +60,7 @@ Canvas xijin(int frame) {
 Canvas target() {
     return Canvas(84, 54)
         .edged(polygon({{31, 32}, {53, 32}, {42, 50}}), kGold, kBrown, 1.5)
-        .draw(badge("和他比", 82, 34, kOrange.darker(0.1)), 42, 18);
+        .draw(badge("点此比牌", 82, 34, kOrange.darker(0.1)), 42, 18);
 }
 } // namespace
 
@@ -73,7 +73,7 @@ ASSET_FAMILY(ZajinhuaScreen) {
 
     const TextStyle caption = bold(kSmall, kMist).left();
     glass(260, 30, 15).text("总注", 12, 15, caption).text("我的", 140, 15, caption).save("poker/pic_Pot.png");
-    glass(204, 140, 10).save("poker/pic_Info.png");
+    Canvas(204, 140).fill(rect(1, 1, 202, 138, 10), kDeepTeal).draw(glass(204, 140, 10)).save("poker/pic_Info.png");
     Canvas round(204, 102);
     double y = 14;
     for (const char* words : {"底注", "单注上限", "最多轮数", "当前轮数"})
