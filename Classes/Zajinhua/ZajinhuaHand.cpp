@@ -34,11 +34,12 @@ void ThreeCards::setBacks(CardBack back) {
 ZajinhuaHand::ZajinhuaHand(Node* seat, bool own, const std::function<void()>& onTouched)
     : ThreeCards(findChild(seat, "Panel_Card"), kSeatPitch), m_own(own),
       m_hasLooked(hidden(findChild(m_panel, "Image_HasLook"))),
-      m_hasGivenUp(hidden(findChild(m_panel, "Image_HasGiveUp"))), m_target(hidden(findChild(seat, "Image_PK"))),
-      m_banker(hidden(findChild(seat, "Image_Bank"))) {
-    for (Sprite* card : m_cards) {
-        card->setTouchEnabled(true);
-        card->onClick(onTouched);
+      m_hasGivenUp(hidden(findChild(m_panel, "Image_HasGiveUp"))),
+      m_target(hidden(findChild<Sprite>(seat, "Image_PK"))), m_banker(hidden(findChild(seat, "Image_Bank"))) {
+    // The mark invites a touch, so it counts as one of the cards that it points at.
+    for (Sprite* picture : {m_cards[0], m_cards[1], m_cards[2], m_target}) {
+        picture->setTouchEnabled(true);
+        picture->onClick(onTouched);
     }
     m_target->runAction(act::repeatForever(act::sequence({act::moveBy(0.2f, {0, 20}), act::moveBy(0.2f, {0, -20})})));
 }

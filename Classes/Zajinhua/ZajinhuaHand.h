@@ -40,6 +40,6 @@ private:
     bool m_own;
     engine::Node* m_hasLooked;
     engine::Node* m_hasGivenUp;
-    engine::Node* m_target;
+    engine::Sprite* m_target;
     engine::Node* m_banker;
 };

@@ -53,7 +53,7 @@ struct PracticePoker : TestWithParam<Game>, PracticePlayer {
         for (int glance = 0; glance < 500 && !sees("Button_Start"); ++glance, wait(0.4)) {
             const std::string& button = buttons[random.below(static_cast<int>(buttons.size()))];
             if (sees("Image_PK"))
-                driver().tap(find("Image_PK")->box.centre() - engine::Vec2{0, 30});
+                press("Image_PK");
             else if (sees("Button_6") && canPress(*this, button))
                 press(button);
         }
