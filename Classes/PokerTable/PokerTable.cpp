@@ -44,6 +44,12 @@ PokerTable::PokerTable(const PokerStyle& style)
     schedule(&PokerTable::update);
 }
 
+// The round goes on without the player, so the clock must not make their move for a turn that is long over.
+void PokerTable::onExit() {
+    TableFrame::onExit();
+    KillGameClock();
+}
+
 void PokerTable::bindSoundButtons() {
     const auto bind = [](Button* button, Button* other, float volume) {
         button->onTouch([=](TouchEvent) {

@@ -19,6 +19,8 @@ struct PokerStyle {
 
 class PokerTable : public TableFrame {
 public:
+    void onExit() override;
+
     /// The table has no missions to run, so this only brings the connection back.
     void activeMission(int) { ensureConnected(); }
 

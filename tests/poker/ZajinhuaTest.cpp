@@ -188,6 +188,16 @@ TEST_F(Zajinhua, PlaysAutomaticallyAndOpensAfterTheLastRound) {
     EXPECT_THAT(chips(), AllOf(SizeIs(9), Each("m_Game6_Jetton_4"))) << "1000 among three is 300 each";
 }
 
+TEST_F(Zajinhua, MakesNoAutomaticMoveForATurnFromBeforeTheBackground) {
+    startRound(0, 1);
+    press("Button_9");
+    driver().background();
+    driver().foreground();
+    wait(2);
+    EXPECT_EQ(game.connectionCount(), 2);
+    EXPECT_FALSE(takeGame(1));
+}
+
 TEST_F(Zajinhua, RestoresARoundFromItsScene) {
     sendScene(100, playingScene(1));
     EXPECT_THAT(cards(), ElementsAre(54, 54, 54, 58, 58, 58, 39, 64, 4));
