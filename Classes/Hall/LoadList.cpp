@@ -64,6 +64,14 @@ constexpr const char* kPictures[] = {
     "gameres/pic_{UserInfo,UserWaitCall,WaitCall,WaitJetton,WaitOpen,WaitNext,OpenCard,OxCount,OxCountNum}.png",
     "gameres/pic_{Tip0,Tip1,Tip2,Tip3,HistorybackNiuNiu,HistorybackOx}.png",
     "Land/{pic_Banker,pic_Pass,animation/pic_Plane}.png",
+
+    // The poker tables
+    "poker/bg_{Zajinhua,Gangwu}.jpg",
+    "poker/bt_{Follow,GiveUp,Look,Compare,Raise,Raise2,Raise5,Raise10,ShowHand,TabRound,TabHistory}{N,S,D}.png",
+    "poker/bt_{Open,History,Close,AutoFollowOn,AutoFollowOff,AutoGiveUpOn,AutoGiveUpOff}{N,S}.png",
+    "poker/pic_{Seat,FaceFrame,Ready,Waiting,Clock,Banker,HasLook,HasGiveUp,Target,Pot,Duel,Slash}.png",
+    "poker/pic_{Info,InfoRound,InfoHistory,Bets,History,Limits,PeekHint,ShowHand}.png",
+    "poker/{num_Clock,num_Win,num_Lose,num_Bet,num_Pool,num_Raise,ani_Light,ani_Xijin}.png",
 };
 
 std::vector<std::string> choicesOf(std::string_view group) {
