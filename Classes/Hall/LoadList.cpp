@@ -21,6 +21,10 @@ constexpr const char* kSheets[] = {
     "Land/animation/ani_{Warn,Bomb,ShuanSun,SunZhi,Rocket}",
     "res/Bank/m_picGameHead",
 
+    // The betting tables
+    "gameres/pic_OxBattleCard",
+    "res/Bank/{JETTOM_VIEW,m_picTwoCardType1,m_picTwoCardType2,RedNine100CardType}",
+
     // The landlord table
     "Land/pic_{LandCard,SelectCard,CardLR,CardNumLand,ChunTian,WinNum,LoseNum,ResultNum,TicketNum}",
     "Land/animation/ani_{ChunTian,FanChunTian}",

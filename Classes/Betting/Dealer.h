@@ -1,0 +1,55 @@
+// Plays a finished round out on the screen: the cut card, the deal, each hand's opening with the banker's last, and
+// the panel with the results.
+#pragma once
+
+#include "Betting/BettingVariant.h"
+#include "engine/Sprite.h"
+
+class Dealer {
+public:
+    /// `onOpened` is called when the banker's hand is open.
+    Dealer(engine::Node* root, const BettingVariant& variant, std::function<void()> onOpened);
+
+    /// Whether there is a picture for each; 0 is the back. Any other byte leaves an assertion line.
+    static bool verifyCards(betting::Cards cards);
+
+    /// All hands, one after the other.
+    void setCards(betting::Cards cards) { m_cbTableCardArray.assign(cards.begin(), cards.end()); }
+    betting::Cards cards() const { return m_cbTableCardArray; }
+
+    /// Its value names the hand that is dealt first.
+    void showCutCard(betting::Card card);
+    void dealAfterPause();
+    void openAtOnce();
+    void showResults(std::int64_t mine, std::int64_t bankers);
+
+    /// A deal that is under way goes on unseen, so that its round still gets its result and its trend row.
+    void HideCardEvent();
+    void stop();
+
+private:
+    struct Hand {
+        engine::Node* panel;
+        engine::Sprite* type;
+        std::vector<engine::Sprite*> cards;
+    };
+
+    void StartToShowCard();
+    void postCard();
+    void reveal(std::size_t hand);
+    void onRevealed(std::size_t hand);
+    void open(std::size_t hand);
+    void showResult(const std::string& whose, std::int64_t amount);
+
+    betting::Cards cardsOf(std::size_t hand) const { return m_variant.rules.hand(m_cbTableCardArray, hand); }
+    std::size_t faceDownCard() const { return m_variant.rules.cardsPerHand - 2; }
+
+    const BettingVariant& m_variant;
+    std::function<void()> m_onOpened;
+    engine::Sprite* m_cutCard;
+    engine::Node* m_endPanel;
+    std::vector<Hand> m_hands;
+    std::vector<betting::Card> m_cbTableCardArray;
+    std::size_t m_wFirstDealHand = 0;
+    std::size_t m_nPostCardIndex = 0;
+};
