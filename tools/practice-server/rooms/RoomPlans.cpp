@@ -1,5 +1,6 @@
 #include "practice-server/rooms/Room.h"
 
+#include "practice-server/games/BettingGames.h"
 #include "practice-server/games/GangwuGame.h"
 #include "practice-server/games/LandGame.h"
 #include "practice-server/games/OxGame.h"
@@ -13,9 +14,9 @@ constexpr RoomPlan kPlans[] = {
     {KIND_NIUNIU, "二人牛牛练习场", 1000, openNiuNiuTable},
     {KIND_OX, "四人牛牛练习场", 1000, openOxTable},
 
-    {KIND_OXBATTLE, "百人牛牛练习场", 1000},
-    {KIND_TWOCARD, "两张牌练习场", 1000},
-    {KIND_REDNINE100, "百人红九练习场", 1000},
+    {KIND_OXBATTLE, "百人牛牛练习场", 1000, openOxBattleTable},
+    {KIND_TWOCARD, "牌九练习场", 1000, openTwoCardTable},
+    {KIND_REDNINE100, "小九练习场", 1000, openRedNineTable},
 
     {KIND_ZAJINHUA, "炸金花练习场", 1000, openZajinhuaTable},
     {KIND_GANGWU, "港式五张练习场", 1000, openGangwuTable},

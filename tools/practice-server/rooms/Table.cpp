@@ -115,9 +115,13 @@ Account& Table::seatBot(Chair chair) {
     for (const Seat& seat : m_seats)
         std::erase(free, seat.account);
     Account* bot = free.at(random().below(static_cast<int>(free.size())));
-    m_seats.at(chair) = {bot, USER_STATUS_SIT};
-    announce(chair);
+    seatBot(chair, *bot);
     return *bot;
+}
+
+void Table::seatBot(Chair chair, Account& bot) {
+    m_seats.at(chair) = {&bot, USER_STATUS_SIT};
+    announce(chair);
 }
 
 void Table::fillWithBots() {

@@ -67,6 +67,7 @@ protected:
     World& world() const { return m_world; }
     Room& room() const { return m_room; }
     Timers& timers() { return m_timers; }
+    double now() const { return m_timers.now(); }
     base::Random& random() const { return m_world.random; }
     /// Runs a bot's move after the moment that a person would take.
     Timers::Id afterThinking(std::function<void()> move);
@@ -82,6 +83,7 @@ protected:
     // These tell the client what they change. There are 24 bots, and each sits at a table once.
     void seatPlayer(Chair chair);
     Account& seatBot(Chair chair);
+    void seatBot(Chair chair, Account& bot);
     void fillWithBots();
     void removeBot(Chair chair);
     void setStatus(Chair chair, std::uint8_t status);
