@@ -369,7 +369,8 @@ void BettingTable::restoreFree(const SceneState& scene) {
 
 void BettingTable::restorePlay(const SceneState& scene, const SceneBets& bets, const Result& result) {
     const bool ended = bets.status == GS_GAME_END;
-    if (ended ? !Dealer::verifyCards(result.cards) : !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
+    if (ended ? !Dealer::verifyCards(result.cards)
+              : !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
         return;
     for (std::size_t area = 1; m_variant.rules.isArea(area); ++area)
         m_areas.restore(area, bets.all[area], bets.mine[area]);
@@ -419,7 +420,8 @@ std::int64_t BettingTable::GetUserMaxJetton() const {
 }
 
 void BettingTable::showCoinsLessBets() {
-    m_myScore->setString(MakeString(saturatingSubtract(m_round.coins, betting::sumOf(m_round.bets.m_lUserJettonScore))));
+    m_myScore->setString(
+        MakeString(saturatingSubtract(m_round.coins, betting::sumOf(m_round.bets.m_lUserJettonScore))));
 }
 
 void BettingTable::showCoinsWithResult() {

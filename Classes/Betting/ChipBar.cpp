@@ -32,7 +32,8 @@ std::size_t tierOf(std::int64_t amount) {
 
 } // namespace
 
-ChipBar::ChipBar(Node* root) : m_panel(findChild(root, "Panel_JettonBtn")), m_highlight(findChild(m_panel, "Image_10")) {
+ChipBar::ChipBar(Node* root)
+    : m_panel(findChild(root, "Panel_JettonBtn")), m_highlight(findChild(m_panel, "Image_10")) {
     for (std::size_t chip = 0; chip < m_buttons.size(); ++chip) {
         m_buttons[chip] = findChild<Widget>(m_panel, fmt::format("Image_{}/Button_1", chip + 1));
         m_buttons[chip]->onTouch([this, chip](TouchEvent) { m_nCurrentJetton = chip; });

@@ -71,7 +71,8 @@ void Dealer::StartToShowCard() {
         for (std::size_t card = 0; card < m_hands[hand].cards.size(); ++card)
             showCard(m_hands[hand].cards[card], card == faceDownCard() ? kBack : cardsOf(hand)[card]);
     }
-    m_cutCard->schedule(kDealTimer, [this](float) { postCard(); }, m_variant.style.dealSeconds);
+    m_cutCard->schedule(
+        kDealTimer, [this](float) { postCard(); }, m_variant.style.dealSeconds);
 }
 
 void Dealer::postCard() {

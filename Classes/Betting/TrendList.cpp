@@ -37,7 +37,8 @@ void TrendList::setOpen(bool open) {
     findChild(m_root, "Panel_Record/Image_30")->setVisible(open);
     m_view->setVisible(open);
     if (open)
-        m_view->schedule(kFollowTimer, [this](float) { followScrolling(); }, 0);
+        m_view->schedule(
+            kFollowTimer, [this](float) { followScrolling(); }, 0);
     else
         m_view->unschedule(kFollowTimer);
 }

@@ -69,6 +69,10 @@ constexpr const char* kPictures[] = {
     "gameres/pic_{Tip0,Tip1,Tip2,Tip3,HistorybackNiuNiu,HistorybackOx}.png",
     "Land/{pic_Banker,pic_Pass,animation/pic_Plane}.png",
 
+    // The betting tables
+    "res/Bank/m_picStateOxBattle{Free,Jetton,End}.png",
+    "res/Bank/m_pic{Me,NoMe}{Win,Lose}.png",
+
     // The poker tables
     "poker/bg_{Zajinhua,Gangwu}.jpg",
     "poker/bt_{Follow,GiveUp,Look,Compare,Raise,Raise2,Raise5,Raise10,ShowHand,TabRound,TabHistory}{N,S,D}.png",

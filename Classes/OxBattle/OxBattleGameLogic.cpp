@@ -160,7 +160,9 @@ std::uint8_t COxBattleGameLogic::pointsOf(std::uint8_t type) {
 }
 
 void COxBattleGameLogic::SortCardList(std::span<Card> cards, SortBy key) {
-    sortCards(cards, key == SortBy::FaceValue ? valueOf : key == SortBy::NewValue ? GetCardNewValue : GetCardLogicValue);
+    sortCards(cards, key == SortBy::FaceValue  ? valueOf
+                     : key == SortBy::NewValue ? GetCardNewValue
+                                               : GetCardLogicValue);
 }
 
 std::uint8_t COxBattleGameLogic::GetCardType(Cards cards, Hand* arranged) {

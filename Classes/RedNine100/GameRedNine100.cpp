@@ -11,7 +11,8 @@ OpenHand openHand(betting::Cards hand) {
     constexpr int kHighestPoints = 10;
     const int picture = Logic::GetCardType(hand) == Logic::kPair ? kHighestPoints + Logic::GetCardListPip(hand.first(1))
                                                                  : Logic::GetCardListPip(hand);
-    return {{hand.begin(), hand.end()}, kTwoCardStyle.dealtPlaces, fmt::format("RedNine100CardType_{}", picture), {80, 50}};
+    return {
+        {hand.begin(), hand.end()}, kTwoCardStyle.dealtPlaces, fmt::format("RedNine100CardType_{}", picture), {80, 50}};
 }
 
 constexpr BettingVariant kRedNine = {

@@ -34,7 +34,9 @@ Canvas oxTable() {
     std::vector<Box> hands = {{332, 2, 144, 111}};
     for (int area = 0; area < 4; ++area)
         hands.push_back({76.0 + 168 * area, 287, 144, 109});
-    return table(kFelt, hands).text("百人牛牛", 190, 108, printed(kLarge).spaced(8)).text("最高十倍", 610, 108, printed(kLarge).spaced(8));
+    return table(kFelt, hands)
+        .text("百人牛牛", 190, 108, printed(kLarge).spaced(8))
+        .text("最高十倍", 610, 108, printed(kLarge).spaced(8));
 }
 
 Canvas twoCardTable(const std::string& name, Color cloth) {
@@ -121,7 +123,10 @@ ASSET_FAMILY(BettingPlaques) {
     badge("开牌中", 100, 26, kRed).save("res/Bank/m_picStateOxBattleEnd.png");
 
     const TextStyle caption = plain(kSmall, kMist).left();
-    save(glass(242, 60).text("还可下注", 10, 14, caption).text("庄家金币", 10, 32, caption).draw(track(224, 12), 121, 48),
+    save(glass(242, 60)
+             .text("还可下注", 10, 14, caption)
+             .text("庄家金币", 10, 32, caption)
+             .draw(track(224, 12), 121, 48),
          "bg_Pool");
     save(trackFill(224, 12), "pic_PoolFill");
 
