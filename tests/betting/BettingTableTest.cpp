@@ -1,3 +1,4 @@
+#include "Core/GlobalUnit.h"
 #include "protocol/Common.h"
 #include "support/ScriptedTable.h"
 
@@ -342,6 +343,10 @@ TEST(BettingTable, TheCoinBankSendsItsRequestsAndShowsTheReplies) {
     EXPECT_EQ(player.game.take(5, 2), RawRecord().u8(0, 1).i64(1, 123'456'789));
     player.press("Button_Get");
     EXPECT_EQ(player.game.take(5, 3), RawRecord(43).u8(0, 1).i64(1, 123'456'789).text(9, logonHash).u8(42, 3));
+    session().m_byLogonKind = LOGON_KIND_ACCOUNT;
+    player.typeAt({520, 209}, "abc");
+    player.press("Button_Get");
+    EXPECT_EQ(player.game.take(5, 3).value().textAt(9, 33), "900150983CD24FB0D6963F7D28E17F72");
 
     player.send(5, 101, RawRecord(17).i64(1, 51'000).i64(9, 7));
     EXPECT_EQ(player.message(), " 操作成功 ");
@@ -350,6 +355,8 @@ TEST(BettingTable, TheCoinBankSendsItsRequestsAndShowsTheReplies) {
     player.send(5, 102, RawRecord(5).text(5, gbk("密码错误")));
     EXPECT_EQ(player.message(), "密码错误");
     player.pressOk();
+    player.press("Button_Get");
+    EXPECT_EQ(player.game.take(5, 3).value().textAt(9, 33), "D41D8CD98F00B204E9800998ECF8427E") << "the box is empty";
 
     const engine::Vec2 handle = player.find("Image_12")->box.centre();
     player.drag(handle, handle + engine::Vec2{30, 50});

@@ -17,7 +17,7 @@ TextStyle printed(double size) {
 // A rail at the top and one at the foot carry the controls. Each hand's place is pressed into the cloth.
 Canvas table(Color cloth, const std::vector<Box>& hands) {
     Canvas screen = felt(kScreenWidth, kScreenHeight, cloth);
-    const Shape head = path("M-4 -4 H804 V82 H520 Q496 82 490 92 H310 Q304 82 280 82 H-4 Z");
+    const Shape head = rect(-4, -4, 808, 86);
     const Shape foot = rect(-4, 405, 808, 80);
     for (const Shape& rail : {head, foot})
         screen.shadow(rail, 8, 0, kBlack.alpha(0.8))
@@ -40,7 +40,7 @@ Canvas oxTable() {
 }
 
 Canvas twoCardTable(const std::string& name, Color cloth) {
-    return table(cloth, {around(400, 47, 124, 84), around(97, 167, 116, 84), around(400, 366, 124, 76),
+    return table(cloth, {around(400, 47, 124, 82), around(97, 167, 116, 84), around(400, 366, 124, 76),
                          around(697, 167, 116, 84)})
         .text(name, 244, 366, printed(36).spaced(12));
 }
@@ -48,7 +48,7 @@ Canvas twoCardTable(const std::string& name, Color cloth) {
 Canvas area(const std::string& name, double h, Color color, const std::string& note = "") {
     const Shape field = rect(Box(0, 0, 150, h).inset(2), 14);
     Canvas picture(150, h);
-    picture.fill(field, radial({color.alpha(0.35), color.darker(0.6).alpha(0.6)}, 0.5, 0.5, 0.75))
+    picture.fill(field, radial({color.darker(0.25), color.darker(0.62)}, 0.5, 0.5, 0.75))
         .stroke(field, gilt(), 2)
         .stroke(rect(Box(0, 0, 150, h).inset(7), 10), kPaleGold.alpha(0.2), 1);
     if (note.empty())
@@ -86,9 +86,9 @@ Canvas coinBank() {
 
 Canvas resultBoard() {
     return panel(506, 72, kWine.darker(0.3))
-        .text("本家", 36, 35, gilded(kLarge))
+        .text("本家", 42, 35, gilded(kLarge))
         .fill(rect(253, 16, 1, 38), kGold.alpha(0.5))
-        .text("庄家", 284, 35, gilded(kLarge));
+        .text("庄家", 288, 35, gilded(kLarge));
 }
 } // namespace
 
@@ -98,15 +98,15 @@ ASSET_FAMILY(BettingCloths) {
     save(twoCardTable("小九", Color(0x3F4A96)), "bg_RedNine");
 
     save(area("天", 150, kBlue), "pic_AreaOx1");
-    save(area("地", 150, kDeepGold), "pic_AreaOx2");
+    save(area("地", 150, kRed), "pic_AreaOx2");
     save(area("玄", 150, kPurple), "pic_AreaOx3");
-    save(area("黄", 150, kRed), "pic_AreaOx4");
+    save(area("黄", 150, kDeepGold), "pic_AreaOx4");
     save(area("顺门", 150, kBlue), "pic_Area1");
-    save(area("角", 80, kNight, "顺门 + 天门"), "pic_Area2");
-    save(area("桥", 80, kNight, "顺门 + 地门"), "pic_Area3");
+    save(area("角", 80, kTeal, "顺门 + 天门"), "pic_Area2");
+    save(area("桥", 80, kTeal, "顺门 + 地门"), "pic_Area3");
     save(area("天门", 150, kRed), "pic_Area4");
     save(area("地门", 150, kDeepGold), "pic_Area5");
-    save(area("角", 80, kNight, "天门 + 地门"), "pic_Area6");
+    save(area("角", 80, kTeal, "天门 + 地门"), "pic_Area6");
 
     const Shape plate = rect(1, 1, 126, 18, 9);
     save(Canvas(128, 20).fill(plate, kNight.alpha(0.8)), "pic_PlateAll");
