@@ -27,10 +27,8 @@ WIRE_OFFSET(CMD_S_StatusPlay105, cbTimeLeave, 197);
 using tagServerGameRecord105 = NsBetting::GameRecord<3>;
 WIRE_SIZE(tagServerGameRecord105, 3);
 
-template <class GameEnd>
-using RecordsWith = NsBetting::RecordSet<CMD_S_GameFree105, GameEnd, CMD_S_StatusFree105, CMD_S_StatusPlay105,
-                                         NsBetting::LongApplyBanker, tagServerGameRecord105>;
-using Records = RecordsWith<CMD_S_GameEnd105>;
+using Records = NsBetting::RecordSet<CMD_S_GameFree105, CMD_S_GameEnd105, CMD_S_StatusFree105, CMD_S_StatusPlay105,
+                                     NsBetting::LongApplyBanker, tagServerGameRecord105>;
 
 } // namespace NsTwoCard
 
@@ -42,6 +40,12 @@ WIRE_OFFSET(CMD_S_GameEnd9, lBankerCurGameScore, 11);
 WIRE_OFFSET(CMD_S_GameEnd9, wBankerTime, 27);
 WIRE_OFFSET(CMD_S_GameEnd9, lMeCurGameScore, 31);
 
-using Records = NsTwoCard::RecordsWith<CMD_S_GameEnd9>;
+using CMD_S_GameFree9 = NsTwoCard::CMD_S_GameFree105;
+using CMD_S_StatusFree9 = NsTwoCard::CMD_S_StatusFree105;
+using CMD_S_StatusPlay9 = NsTwoCard::CMD_S_StatusPlay105;
+using tagServerGameRecord9 = NsTwoCard::tagServerGameRecord105;
+
+using Records = NsBetting::RecordSet<CMD_S_GameFree9, CMD_S_GameEnd9, CMD_S_StatusFree9, CMD_S_StatusPlay9,
+                                     NsBetting::LongApplyBanker, tagServerGameRecord9>;
 
 } // namespace NsRedNine100

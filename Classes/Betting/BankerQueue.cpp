@@ -21,11 +21,13 @@ constexpr std::pair<const char*, TableMission> kRequests[] = {{kApplyButton, Tab
                                                               {kOuterLeaveButton, TableMission::CancelBanker},
                                                               {kCancelButton, TableMission::None}};
 
+void ApplyQiangBank(const MissionSink& request, int button) {
+    if (button == POPUP_OK)
+        request(TableMission::GrabBanker);
+}
+
 void askToGrab(const MissionSink& request) {
-    PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL, [request](int button) {
-        if (button == POPUP_OK)
-            request(TableMission::GrabBanker);
-    });
+    PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL, std::bind_front(ApplyQiangBank, request));
 }
 
 } // namespace

@@ -221,7 +221,8 @@ void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
     if (!chip || !m_variant.rules.isArea(bet->cbJettonArea))
         return;
     const bool mine = IsCurrentUser(bet->wChairID);
-    m_areas.AddJetton(bet->cbJettonArea, *chip, mine ? std::optional(m_chipBar.throwPoint(*chip)) : std::nullopt);
+    m_areas.AddJetton(bet->cbJettonArea, *chip,
+                      mine ? std::optional(m_chipBar.GetMeJettonStartMovePos(*chip)) : std::nullopt);
     if (mine)
         showCoinsLessBets();
     if (TimeNow() - m_lastChipSound > kChipSoundGap) {

@@ -40,7 +40,7 @@ ChipBar::ChipBar(Node* root)
     }
 }
 
-Vec2 ChipBar::throwPoint(std::size_t chip) const {
+Vec2 ChipBar::GetMeJettonStartMovePos(std::size_t chip) const {
     return m_panel->getPosition() + Vec2{offsetOf(chip).value_or(0), kThrowHeight};
 }
 

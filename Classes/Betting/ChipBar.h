@@ -11,7 +11,7 @@ public:
 
     std::optional<std::size_t> currentJetton() const { return m_nCurrentJetton; }
     /// Where the player's chip starts its flight, in the layout's root.
-    engine::Vec2 throwPoint(std::size_t chip) const;
+    engine::Vec2 GetMeJettonStartMovePos(std::size_t chip) const;
 
     /// Enables the chips that so much pays for. A choice that has become too dear falls to the highest of them.
     void offer(std::int64_t amount);

@@ -77,12 +77,19 @@ void Dealer::StartToShowCard() {
 
 void Dealer::postCard() {
     const std::size_t step = m_nPostCardIndex++;
-    m_hands[(m_wFirstDealHand + step) % m_hands.size()].cards[step / m_hands.size()]->setVisible(true);
+    ShowCardForStep((m_wFirstDealHand + step) % m_hands.size(), step / m_hands.size());
+    if (m_nPostCardIndex == m_cbTableCardArray.size())
+        StartToCmpCard();
+}
+
+void Dealer::ShowCardForStep(std::size_t hand, std::size_t card) {
+    m_hands[hand].cards[card]->setVisible(true);
     PlaySound("sound/game/OUT_CARD.mp3");
-    if (m_nPostCardIndex == m_cbTableCardArray.size()) {
-        m_cutCard->unschedule(kDealTimer);
-        reveal(kBankerHand + 1);
-    }
+}
+
+void Dealer::StartToCmpCard() {
+    m_cutCard->unschedule(kDealTimer);
+    reveal(kBankerHand + 1);
 }
 
 // The last card covers the face-down one while that is turned, and then slides off it.

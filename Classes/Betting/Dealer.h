@@ -36,6 +36,8 @@ private:
 
     void StartToShowCard();
     void postCard();
+    void ShowCardForStep(std::size_t hand, std::size_t card);
+    void StartToCmpCard();
     void reveal(std::size_t hand);
     void onRevealed(std::size_t hand);
     void open(std::size_t hand);

@@ -16,11 +16,8 @@ namespace {
 const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {
     {KIND_NIUNIU, GameNiuNiu::createScene},         {KIND_OX, GameOx::createScene},
     {KIND_OXBATTLE, GameOxBattle::createScene},     {KIND_TWOCARD, GameTwoCard::createScene},
-    {KIND_REDNINE100, GameRedNine100::createScene},
-    {KIND_LAND, GameLand::createScene},
-    {KIND_NIUNIU, GameNiuNiu::createScene}, {KIND_OX, GameOx::createScene},
-    {KIND_LAND, GameLand::createScene},     {KIND_ZAJINHUA, GameZajinhua::createScene},
-    {KIND_GANGWU, GameGangwu::createScene},
+    {KIND_REDNINE100, GameRedNine100::createScene}, {KIND_LAND, GameLand::createScene},
+    {KIND_ZAJINHUA, GameZajinhua::createScene},     {KIND_GANGWU, GameGangwu::createScene},
 };
 
 } // namespace
