@@ -45,8 +45,16 @@ std::string EditBox::getText() const {
 
 void EditBox::setFontSize(int size) {
     m_shown.setFontSize(size);
+    m_beforeCaret.setFontSize(size);
     m_placeHolder.setFontSize(size);
     refresh();
+}
+
+void EditBox::setInputMode(InputMode mode) {
+    m_mode = mode;
+    const float width = mode == InputMode::MultiLine ? getContentSize().width - 2 * kPadding - kCaretWidth : 0;
+    m_shown.setWrapWidth(width);
+    m_beforeCaret.setWrapWidth(width);
 }
 
 void EditBox::setPassword(bool hidden) {
@@ -146,7 +154,7 @@ void EditBox::refresh() {
     if (m_password)
         std::ranges::fill(shown, U'*');
     m_shown.setText(base::encodeUtf8(shown));
-    m_caretX = textWidth(shown.substr(0, m_caret + m_composition.size()), m_shown.fontSize());
+    m_beforeCaret.setText(base::encodeUtf8(shown.substr(0, m_caret + m_composition.size())));
 }
 
 NodeDescription EditBox::describe() const {
@@ -170,17 +178,22 @@ void EditBox::draw(Renderer& renderer, const Placement& placement) {
     Rect field{{kPadding, 0}, {getContentSize().width - 2 * kPadding, getContentSize().height}};
     renderer.pushClip(placement.transform.bounds(field));
 
-    // A long text slides left to keep the caret in the field.
+    // A long text slides left, or a wrapped one up, to keep the caret in the field.
+    const bool wraps = m_mode == InputMode::MultiLine;
+    const Vec2 caretPlace = m_beforeCaret.end();
     if (isEditing)
-        field.origin.x -= std::max(0.f, m_caretX + kCaretWidth - field.size.width);
-    m_shown.draw(renderer, placement, field, m_textColor, HAlign::Left);
+        field.origin.x -= std::max(0.f, caretPlace.x + kCaretWidth - field.size.width);
+    if (wraps)
+        field.origin.y +=
+            (isEditing ? std::max(0.f, m_beforeCaret.size().height + kPadding - field.size.height) : 0) - kPadding / 2;
+    m_shown.draw(renderer, placement, field, m_textColor, HAlign::Left, wraps ? VAlign::Top : VAlign::Centre);
     if (m_shown.text().empty() && !isEditing)
         m_placeHolder.draw(renderer, placement, field, {m_textColor.r, m_textColor.g, m_textColor.b, kPlaceHolderAlpha},
                            HAlign::Left);
     if (isEditing && base::clock::milliseconds() / kCaretBlinkMs % 2 == 0) {
         const Size caret{kCaretWidth, m_shown.fontSize()};
-        renderer.fill({{field.origin.x + m_caretX, field.centre().y - caret.height / 2}, caret}, placement,
-                      m_textColor);
+        const float middle = wraps ? field.top() + caretPlace.y : field.centre().y;
+        renderer.fill({{field.origin.x + caretPlace.x, middle - caret.height / 2}, caret}, placement, m_textColor);
     }
     renderer.popClip();
 }

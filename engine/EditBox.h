@@ -1,4 +1,4 @@
-// One line of text that the player types, on a nine-slice ground. A tap gives a box the keyboard; the return key,
+// A text that the player types, on a nine-slice ground. A tap gives a box the keyboard; the return key,
 // the back key or any other touch takes it away.
 #pragma once
 
@@ -11,7 +11,11 @@ enum class EditKey { Left, Right, Home, End, Backspace, Delete };
 
 class EditBox : public Sprite {
 public:
-    enum class InputMode { SingleLine, Numeric };
+    /// A multi-line box wraps its text; the return key still ends the editing.
+    enum class InputMode { SingleLine, Numeric, MultiLine };
+
+    /// What a box without a limit of its own takes, so that a paste cannot outgrow a texture.
+    static constexpr std::size_t kLongestText = 256;
 
     EditBox(Size size, std::string_view background);
     ~EditBox() override;
@@ -25,7 +29,7 @@ public:
     void setPlaceHolder(std::string_view text) { m_placeHolder.setText(text); }
     /// In characters, not bytes.
     void setMaxLength(std::size_t characters) { m_maxLength = characters; }
-    void setInputMode(InputMode mode) { m_mode = mode; }
+    void setInputMode(InputMode mode);
     void setPassword(bool hidden);
 
     /// These hear only what the player does.
@@ -58,18 +62,15 @@ private:
     std::u32string m_characters;
     std::u32string m_composition;
     std::size_t m_caret = 0;
-    float m_caretX = 0;
     std::size_t m_maxLength = kLongestText;
     InputMode m_mode = InputMode::SingleLine;
     bool m_password = false;
     TextBlock m_shown;
+    TextBlock m_beforeCaret; ///< only measured
     TextBlock m_placeHolder;
     Color m_textColor;
     std::function<void()> m_onEdited;
     std::function<void()> m_onEditingEnded;
-
-    /// What a box without a limit of its own takes, so that a paste cannot outgrow a texture.
-    static constexpr std::size_t kLongestText = 256;
 };
 
 } // namespace engine

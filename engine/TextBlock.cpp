@@ -52,6 +52,11 @@ void TextBlock::setWrapWidth(float width) {
         layOut();
 }
 
+Vec2 TextBlock::end() const {
+    const auto lines = static_cast<float>(std::max<std::size_t>(m_lines.size(), 1));
+    return {m_lines.empty() ? 0 : m_lines.back().width, (0.5f - lines) * lineHeight()};
+}
+
 float TextBlock::lineHeight() const {
     return std::round(static_cast<float>(m_fontSize) * kLineSpacing);
 }

@@ -26,6 +26,8 @@ public:
     const std::string& text() const { return m_text; }
     int fontSize() const { return m_fontSize; }
     Size size() const { return m_size; }
+    /// The middle of the last line's right edge, from the text's top left corner.
+    Vec2 end() const;
 
     void draw(Renderer& renderer, const Placement& placement, const Rect& box, Color color,
               HAlign across = HAlign::Centre, VAlign down = VAlign::Centre);

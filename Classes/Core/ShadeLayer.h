@@ -35,3 +35,10 @@ Dialog* showDialog(Dialog*& dialog, Owner* owner, int zOrder) {
     dialog->setVisible(true);
     return dialog;
 }
+
+/// Removes a dialog with all that it holds; its next use makes a new one.
+template <class Dialog>
+void dropDialog(Dialog*& dialog) {
+    if (dialog)
+        std::exchange(dialog, nullptr)->removeFromParent();
+}

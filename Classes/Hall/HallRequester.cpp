@@ -20,8 +20,9 @@ HallRequester* HallRequester::addTo(engine::Node* screen, Client& client, Habits
     return screen->add(engine::make<HallRequester>(client, ConnectLayer::addTo(screen), habits));
 }
 
-void HallRequester::activeMission(int mission) {
+void HallRequester::activeMission(int mission, Repeat repeat) {
     m_mission = mission;
+    m_repeat = repeat;
     if (m_connection->isConnected())
         return onConnected();
     scheduleOnce(&HallRequester::LoginTimeOut, kHallTimeOutSeconds);
@@ -58,16 +59,23 @@ void HallRequester::onConnectTimeout() {
 
 void HallRequester::onDisconnected(SocketStatus status) {
     base::log("onDisconnected");
-    if (status == eSocketClosed)
+    const bool mayRepeat = m_repeat == Repeat::Freely || !m_connection->hasWritten();
+    if (status == eSocketClosed && mayRepeat)
         failOver(Failure::Closed);
+    else if (status == eSocketClosed || (status == eSocketIoError && m_habits.reportsErrors))
+        giveUp("SocketIoClosed");
 }
 
 void HallRequester::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
     if (isNetworkUp())
         return failOver(Failure::Refused);
+    giveUp("ConnectException");
+}
+
+void HallRequester::giveUp(std::string_view textKey) {
     finish();
-    PopupLayer::showUnlessShown(chinese("ConnectException"));
+    PopupLayer::showUnlessShown(chinese(textKey));
 }
 
 void HallRequester::failOver(Failure failure) {

@@ -33,13 +33,18 @@ public:
         bool marksFailures = false;
         /// An attempt that follows a time-out is watched by the time-out too, not just by the connection's own.
         bool rearmsAfterTimeOut = true;
+        /// The player is told of a receive error.
+        bool reportsErrors = true;
     };
+
+    /// Whether the fail-over may send a request again that a server may already have carried out.
+    enum class Repeat { Freely, Never };
 
     HallRequester(Client& client, ConnectLayer* overlay, Habits habits);
     /// Also gives `screen` its connecting overlay.
     static HallRequester* addTo(engine::Node* screen, Client& client, Habits habits);
 
-    void activeMission(int mission);
+    void activeMission(int mission, Repeat repeat = Repeat::Freely);
     /// Closes the connection and takes the overlay down; no fail-over follows.
     void finish();
 
@@ -56,10 +61,12 @@ private:
     void onExceptionCaught(SocketStatus status) override;
     void LoginTimeOut(float);
     void failOver(Failure failure);
+    void giveUp(std::string_view textKey);
 
     Client& m_client;
     ConnectLayer* m_overlay;
     Habits m_habits;
     engine::RefPtr<NetDelegate> m_connection;
     int m_mission = 0;
+    Repeat m_repeat = Repeat::Freely;
 };

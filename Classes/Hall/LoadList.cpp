@@ -58,6 +58,13 @@ constexpr const char* kPictures[] = {
     "room/pic_{RoomState,PageIndexN,PageIndexS,RoomNum}.png",
     "room/pic_RoomType{1..3}.png",
     "room/pic_RoomName_{1,6,9,10,58,101,104,105,200}.png",
+    // The lobby's dialogs; the bank and the personal centre load theirs when first opened
+    "room/bg_{Option,Service,Notice,ModifyInfo,ReCharge}.png",
+    "room/bt_{HelpRule,HelpService,ModifyInfo}{N,S}.png",
+    "room/pic_{Slide,SlideBk,SlideBt}.png",
+    "room/pay/bt_{IapPay,WxPay,Taobao,Alipay,CardPay}{N,S}.png",
+    "room/pay/bt_Coin{10,20,50,100,300,500}{N,S}.png",
+    "room/pay/bt_IapCoin{12,30,50,108,298,518}{N,S}.png",
 
     // The ox tables, and what all card tables share
     "gameres/bg_{GameNiu,GameOx,Chat}.png",

@@ -2,13 +2,18 @@
 
 #include "Core/GlobalUnit.h"
 #include "Core/Helpers.h"
+#include "Core/JavaBridge.h"
 #include "Core/PagedScrollView.h"
 #include "Core/PopupLayer.h"
 #include "Core/WebAddress.h"
 #include "Core/WebLayer.h"
 #include "Core/Widgets.h"
-#include "Hall/BankPassLayer.h"
+#include "Hall/Bank/BankPassLayer.h"
 #include "Hall/LoginScene.h"
+#include "Hall/NoticeLayer.h"
+#include "Hall/Shop/ReChargeLayer.h"
+#include "Hall/SmallDialogs.h"
+#include "Hall/UserInfoCenter.h"
 #include "Hall/WxBindLayer.h"
 #include "engine/Audio.h"
 
@@ -17,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kDialogZOrder = 4;
+constexpr int kUserCentreZOrder = 5;
 constexpr Size kPageSize{500, 380};
 constexpr int kPageCount = 2;
 
@@ -70,7 +76,8 @@ void Lobby::buildLeftColumn() {
     panel->setContentSize(kColumn);
 
     const Vec2 centre = visibleCentre();
-    addButton(this, "login/bt_Help", centre + Vec2{-322, -206}, {}, 3);
+    addButton(
+        this, "login/bt_Help", centre + Vec2{-322, -206}, [this] { HelpCallback(); }, 3);
     addButton(
         this, "login/bt_ExitRoom", centre + Vec2{-206, -206}, [this] { m_login->GoExit(); }, 3);
 }
@@ -78,7 +85,8 @@ void Lobby::buildLeftColumn() {
 void Lobby::buildPlayerCard() {
     const Vec2 avatar = visibleCentre() + Vec2{-341, 180};
     m_face = addSprite(this, {}, avatar, 1);
-    addButton(this, {"room/bt_LoginChangeYZ.png", {}}, avatar, {}, 3);
+    const auto openUserCentre = [this] { showDialog(m_userCentre, this, kUserCentreZOrder)->open(); };
+    addButton(this, {"room/bt_LoginChangeYZ.png", {}}, avatar, openUserCentre, 3);
 
     const auto addLine = [this](float y) {
         return addLabel(this, {}, 18, {255, 251, 2}, {128, y}, 1, anchor::BottomLeft);
@@ -105,14 +113,12 @@ void Lobby::buildGamePages() {
 
 void Lobby::buildMenu() {
     const std::pair<const char*, std::function<void()>> items[] = {
-        {"login/bt_Home", [this] { HomeCallback(); }},
-        {"login/bt_Pay", {}},
-        {"login/bt_Bank", [this] { m_login->openBank(); }},
-        {"login/bt_Service", {}},
-        {"login/bt_Option", {}},
+        {"login/bt_Home", [this] { HomeCallback(); }},         {"login/bt_Pay", [this] { PayCallback(); }},
+        {"login/bt_Bank", [this] { m_login->bank().open(); }}, {"login/bt_Service", [this] { ServiceCallback(); }},
+        {"login/bt_Option", [this] { OptionCallback(); }},
     };
     Vec2 position = visibleCentre() + Vec2{-75, -200};
-    hidden(addButton(this, "login/bt_Activity", position, {}));
+    hidden(addButton(this, "login/bt_Activity", position, [this] { ActivityCallback(); }));
     for (const auto& [stem, action] : items) {
         addButton(this, stem, position, action);
         position.x += 103;
@@ -138,10 +144,43 @@ void Lobby::chooseGame(std::uint16_t kind) {
     m_login->activeMission(MISSION_ENTER_ROOM_LIST);
 }
 
+void Lobby::updateRechargeDlg(std::string_view code, std::string_view amount, std::string_view text1,
+                              std::string_view text2) {
+    if (m_recharge)
+        m_recharge->updateScore(code, amount, text1, text2);
+}
+
+void Lobby::forgetPlayer() {
+    dropDialog(m_userCentre);
+    dropDialog(m_recharge);
+}
+
 void Lobby::HomeCallback() {
     if (!m_homePage)
         m_homePage = add(WebLayer::create("login/browser_title_home.png"), {}, WebLayer::kZOrder);
     m_homePage->showUrl(webAddress(WebPage::Home));
+}
+
+void Lobby::ActivityCallback() {
+    showDialog(m_activity, this, kDialogZOrder);
+}
+
+void Lobby::PayCallback() {
+    showDialog(m_recharge, this, kDialogZOrder);
+}
+
+void Lobby::OptionCallback() {
+    showDialog(m_options, this, kDialogZOrder);
+    m_options->updateSoundValue(audio().getEffectsVolume());
+    m_options->updateLightValue(getScreenBrightness());
+}
+
+void Lobby::HelpCallback() {
+    showDialog(m_notices, this, kDialogZOrder);
+}
+
+void Lobby::ServiceCallback() {
+    showDialog(m_service, this, kDialogZOrder);
 }
 
 void Lobby::onKeyReleased(KeyCode key) {
@@ -150,7 +189,10 @@ void Lobby::onKeyReleased(KeyCode key) {
     base::log("Lobby keyreleased");
     playClick();
     // One press closes one dialog, the first of these that is open.
-    for (ShadeLayer* dialog : std::initializer_list<ShadeLayer*>{m_homePage, m_login->getBankPassLayer(), m_wxBind})
+    ShadeLayer* const dialogs[] = {m_homePage, m_notices,   m_recharge,
+                                   m_service,  m_options,   m_login->bank().getBankPassLayer(),
+                                   m_wxBind,   m_userCentre};
+    for (ShadeLayer* dialog : dialogs)
         if (dialog && dialog->isVisible())
             return dialog->close();
     m_login->GoExit();

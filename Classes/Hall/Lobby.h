@@ -5,7 +5,13 @@
 #include "Core/ShadeLayer.h"
 #include "engine/Label.h"
 
+class ActivityLayer;
 class Login;
+class NoticeLayer;
+class OptionLayer;
+class ReChargeLayer;
+class ServiceLayer;
+class UserInfoCenter;
 class WebLayer;
 class WxBindLayer;
 
@@ -22,6 +28,11 @@ public:
     void updateUserInfo();
     /// Goes on to the room list of a game, once a hall server has been reached.
     void chooseGame(std::uint16_t kind);
+    /// Hands the four fields of an exchange reply to the recharge dialog.
+    void updateRechargeDlg(std::string_view code, std::string_view amount, std::string_view text1,
+                           std::string_view text2);
+    /// Drops the dialogs that hold something of the player's own.
+    void forgetPlayer();
 
 private:
     bool initWithLogin(Login* login);
@@ -32,6 +43,11 @@ private:
     void onKeyReleased(engine::KeyCode key);
 
     void HomeCallback();
+    void ActivityCallback();
+    void PayCallback();
+    void OptionCallback();
+    void HelpCallback();
+    void ServiceCallback();
 
     static inline Lobby* m_pGlobalLobby = nullptr;
 
@@ -41,5 +57,11 @@ private:
     engine::Label* m_gameNumber = nullptr;
     engine::Label* m_score = nullptr;
     WebLayer* m_homePage = nullptr;
+    UserInfoCenter* m_userCentre = nullptr;
+    NoticeLayer* m_notices = nullptr;
+    ActivityLayer* m_activity = nullptr;
+    OptionLayer* m_options = nullptr;
+    ServiceLayer* m_service = nullptr;
+    ReChargeLayer* m_recharge = nullptr;
     WxBindLayer* m_wxBind = nullptr;
 };

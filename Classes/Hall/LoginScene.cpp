@@ -2,16 +2,19 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/JavaBridge.h"
 #include "Core/PopupLayer.h"
 #include "Core/Widgets.h"
 #include "Hall/AuthenticLayer.h"
-#include "Hall/BankPassLayer.h"
 #include "Hall/Lobby.h"
 #include "Hall/LogonPages.h"
+#include "Hall/LogonRecords.h"
 #include "Hall/LotteryLayer.h"
 #include "Hall/RegisterLayer.h"
+#include "Hall/RoomScene.h"
 #include "Hall/WeChat.h"
 #include "engine/Director.h"
+#include "net/NetUtil.h"
 
 using namespace engine;
 
@@ -29,6 +32,7 @@ bool Login::init() {
     m_pGlobalLogin = this;
     m_pConnectLayer = ConnectLayer::addTo(this);
     m_requester = add(make<LogonRequester>(static_cast<HallRequester::Client&>(*this), m_pConnectLayer));
+    m_bank.emplace(*this, connection());
     buildScreen();
     setKeyListener([this](KeyCode key) { onKeyReleased(key); });
     if (m_pages->wantsAutoLogon())
@@ -50,7 +54,6 @@ void Login::buildScreen() {
     addButton(
         this, "login/bt_Register", {centre.x - 180, 74}, [this] { onClickRegisterButton(); }, 1);
     addVersionLabel(this, kWhite, centre + Vec2{-352, -226});
-    m_pBankPassLayer = hidden(add(BankPassLayer::create(this), {}, 10));
 }
 
 void Login::onClickLoginButton() {
@@ -91,30 +94,18 @@ void Login::showIdentityDialog() {
 void Login::switchAccounts() {
     m_requester->endSeries();
     connection().disconnect();
-    m_pBankPassLayer->setPassword({});
-    m_strBankPass.clear();
+    m_bank->forgetPlayer();
+    m_pLobbyLayer->forgetPlayer();
+    dropDialog(m_pAuthenticLayer);
+    // A WeChat log-on resets nothing, and its reply may leave these out.
+    session().m_PersonalInfo = {};
+    session().m_UserData.szSignature = {};
     session().m_bLowCoin = false;
     m_pLobbyLayer->setVisible(false);
 }
 
 void Login::GoExit() {
     showDialog(m_pExitLayer, this, 100);
-}
-
-void Login::openBank() {
-    if (m_strBankPass.empty())
-        m_pBankPassLayer->setVisible(true);
-    else
-        activeMission(MISSION_BANK_LOGON);
-}
-
-void Login::openBank(std::string password) {
-    m_strBankPass = std::move(password);
-    activeMission(MISSION_BANK_LOGON);
-}
-
-void Login::menuLoginInsureFailed(int) {
-    m_pBankPassLayer->setVisible(true);
 }
 
 void Login::onKeyReleased(KeyCode key) {
@@ -131,4 +122,132 @@ void Login::onKeyReleased(KeyCode key) {
 void Login::onPopupClose(int button) {
     if (button == POPUP_OK)
         director().end();
+}
+
+void Login::doMission(int mission) {
+    // A late request must not empty the server list under a room list or a table, nor open a second room list.
+    if (!isRunning()) {
+        m_requester->endSeries();
+        return connection().disconnect();
+    }
+    switch (mission) {
+    case MISSION_REGISTER:
+        if (const RegisterLayer* page = m_pRegisterLayer)
+            sendRegData(page->getAccount(), page->getNickname(), page->getPassword(), page->isFemale(),
+                        LOGON_KIND_ACCOUNT);
+        return;
+    case MISSION_ACCOUNT_LOGON:
+        m_strAccounts = m_pages->getAccount();
+        m_strPassword = m_pages->getPassword();
+        return sendLogonData(m_strAccounts, m_pages->getPasswordHash(), LOGON_KIND_ACCOUNT);
+    case MISSION_WECHAT_LOGON:
+        return sendLogonData(m_strWxAccounts, m_strWxPassword, LOGON_KIND_WECHAT);
+    case MISSION_VISITOR_LOGON:
+        return sendLoginDataYK();
+    case MISSION_ENTER_ROOM_LIST:
+        return enterRoomList();
+    case MISSION_BANK_INFO:
+        return m_bank->sendBankInfo();
+    case MISSION_BANK_LOGON:
+        return m_bank->sendBankLogin();
+    }
+}
+
+void Login::sendLogonData(std::string_view account, std::string passwordHash, std::uint8_t logonKind) {
+    session().ResetGameServer();
+    session().m_wGameKindID = 0;
+    session().m_byLogonKind = logonKind;
+    m_szPasswordMD5 = std::move(passwordHash);
+    connection().sendData(MAIN_HALL_LOGON, SUB_HALL_LOGON, makeLogonRequest(account, m_szPasswordMD5, logonKind));
+}
+
+void Login::sendRegData(std::string account, std::string_view nickname, std::string password, bool female,
+                        std::uint8_t logonKind) {
+    session().m_byLogonKind = logonKind;
+    m_strAccounts = std::move(account);
+    m_strPassword = std::move(password);
+    m_szPasswordMD5 = NetUtil::md5(m_strPassword);
+    connection().sendData(MAIN_HALL_LOGON, SUB_HALL_REGISTER,
+                          makeRegisterRequest(m_strAccounts, nickname, m_szPasswordMD5, female, logonKind));
+}
+
+void Login::sendLoginDataYK() {
+    const std::string machineId = getMachineId();
+    sendRegData(machineId, machineId, machineId, true, LOGON_KIND_VISITOR);
+}
+
+// Nothing is sent: that the hall server could be reached is all that the room list needs to know.
+void Login::enterRoomList() {
+    m_requester->endSeries();
+    connection().disconnect();
+    engine::director().pushScene(Room::createScene());
+}
+
+void Login::onMessageRead(TCP_Command command, wire::Payload payload) {
+    const std::uint16_t sub = command.wSubCmdID;
+    if (command.wMainCmdID == MAIN_HALL_LOGON)
+        onLogonReply(sub, payload);
+    else if (command.wMainCmdID == MAIN_HALL_USER)
+        m_bank->onReply(sub, payload);
+    else if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_SERVER_LIST)
+        onSocketSubServerList(payload);
+    else if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_LIST_FINISH)
+        onSocketSubListFinish();
+}
+
+void Login::onLogonReply(std::uint16_t sub, wire::Payload payload) {
+    switch (sub) {
+    case SUB_HALL_LOGON_SUCCESS:
+        return onSocketSubLogonSuccess(payload);
+    case SUB_HALL_LOGON_FAILURE:
+        return onSocketSubLogonFailure(payload);
+    case SUB_HALL_LOGON_CLOSE:
+        return connection().disconnect();
+    case SUB_HALL_NEED_IDENTITY:
+        connection().disconnect();
+        return showIdentityDialog();
+    }
+}
+
+void Login::onSocketSubLogonSuccess(wire::Payload payload) {
+    const auto head = payload.head<CMD_HallLogonSuccess>();
+    if (!head)
+        return;
+    if (session().m_byLogonKind == LOGON_KIND_ACCOUNT && !m_strAccounts.empty())
+        m_pages->remember(m_strAccounts, m_strPassword, m_szPasswordMD5);
+    m_strAccounts.clear();
+    m_strPassword.clear();
+    if (m_pRegisterLayer)
+        m_pRegisterLayer->close();
+
+    storeLogonSuccess(*head, payload.from(sizeof *head));
+    session().m_UserData.szPassword = m_szPasswordMD5;
+    m_bank->onLoggedOn();
+}
+
+void Login::onSocketSubLogonFailure(wire::Payload payload) {
+    const auto failure = CMD_HallLogonFailure::read(payload);
+    if (!failure)
+        return;
+    connection().disconnect();
+    if (failure->lResultCode == RESULT_NEED_IDENTITY)
+        showIdentityDialog();
+    else
+        PopupLayer::showPopup(NetUtil::ansi2utf8(failure->szDescribe.view()));
+    m_strAccounts.clear();
+    m_strPassword.clear();
+}
+
+void Login::onSocketSubServerList(wire::Payload payload) {
+    for (const tagGameServer& server : payload.list<tagGameServer>().value_or(std::vector<tagGameServer>()))
+        session().AddGameServer(server);
+    session().SortGameServer();
+}
+
+void Login::onSocketSubListFinish() {
+    m_pConnectLayer->setVisible(false);
+    m_pages->forgetUnrememberedPassword();
+    showDialog(m_pLobbyLayer, this, 3)->updateUserInfo();
+    if (const auto kind = std::exchange(session().m_startKindID, std::nullopt))
+        m_pLobbyLayer->chooseGame(*kind);
 }

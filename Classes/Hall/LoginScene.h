@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Core/ShadeLayer.h"
+#include "Hall/Bank/BankLogon.h"
 #include "Hall/LogonRequester.h"
 
 class AuthenticLayer;
-class BankPassLayer;
 class Lobby;
 class LogonPages;
 class LotteryLayer;
@@ -26,16 +26,12 @@ public:
     void logOnAfresh(LogonMission mission);
     /// Logs on with what the web server has answered for a WeChat user.
     void logOnByWeChat(std::string account, std::string passwordHash);
-    /// Back to the log-on screen, with nothing of the bank's secrets left.
+    /// Back to the log-on screen, with nothing private left in any dialog.
     void switchAccounts();
     void GoExit();
 
-    /// Logs on to the bank, after asking for its password unless that is cached.
-    void openBank();
-    void openBank(std::string password);
-
     Lobby* getLobby() const { return m_pLobbyLayer; }
-    BankPassLayer* getBankPassLayer() const { return m_pBankPassLayer; }
+    BankLogon& bank() { return *m_bank; }
     ConnectLayer* getConnectLayer() const { return m_pConnectLayer; }
 
 private:
@@ -47,27 +43,20 @@ private:
     void onKeyReleased(engine::KeyCode key);
     void onPopupClose(int button);
     void showIdentityDialog();
-    void menuLoginInsureFailed(int button);
 
-    // The requests, in LoginProtocol.cpp with the replies.
     void doMission(int mission) override;
     void sendLogonData(std::string_view account, std::string passwordHash, std::uint8_t logonKind);
     void sendRegData(std::string account, std::string_view nickname, std::string password, bool female,
                      std::uint8_t logonKind);
     void sendLoginDataYK();
-    void sendBankLogin();
-    void sendBankInfo();
     void enterRoomList();
 
     void onMessageRead(TCP_Command command, wire::Payload payload) override;
     void onLogonReply(std::uint16_t sub, wire::Payload payload);
-    void onBankReply(std::uint16_t sub, wire::Payload payload);
     void onSocketSubLogonSuccess(wire::Payload payload);
     void onSocketSubLogonFailure(wire::Payload payload);
     void onSocketSubServerList(wire::Payload payload);
     void onSocketSubListFinish();
-    void onRecvBankInfo(wire::Payload payload);
-    void onBankLogonFailure(wire::Payload payload);
     NetDelegate& connection() const { return m_requester->connection(); }
 
     static inline Login* m_pGlobalLogin = nullptr;
@@ -75,7 +64,7 @@ private:
     LogonRequester* m_requester = nullptr;
     ConnectLayer* m_pConnectLayer = nullptr;
     LogonPages* m_pages = nullptr;
-    BankPassLayer* m_pBankPassLayer = nullptr;
+    std::optional<BankLogon> m_bank;
     // Made on first use.
     RegisterLayer* m_pRegisterLayer = nullptr;
     AuthenticLayer* m_pAuthenticLayer = nullptr;
@@ -88,5 +77,4 @@ private:
     std::string m_szPasswordMD5;
     std::string m_strWxAccounts;
     std::string m_strWxPassword;
-    std::string m_strBankPass; ///< empty when none is cached
 };

@@ -28,7 +28,8 @@ Scene* Room::createScene() {
 }
 
 bool Room::init() {
-    m_requester = HallRequester::addTo(this, *this, {.marksFailures = true, .rearmsAfterTimeOut = false});
+    m_requester =
+        HallRequester::addTo(this, *this, {.marksFailures = true, .rearmsAfterTimeOut = false, .reportsErrors = false});
     buildHeader();
     buildRows();
     m_ranking = hidden(add(MatchInfoLayer::create(this), {}, 5));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct Account {
     std::int64_t score = kStartingScore;
     std::int64_t insure = kStartingInsure; ///< what lies in the bank
     bool isBot = false;
+    std::string signature;
+    std::map<std::uint16_t, std::string> details; ///< by `PersonalField`
+    std::int64_t ingots = 100;
+    std::set<std::string> exchangeOrders; ///< each is honoured once
 
     /// WeChat users and visitors are never asked for a bank password; their log-on password stands for it.
     bool opensBank(std::string_view hash, std::uint8_t logonKind) const;

@@ -17,6 +17,13 @@ struct SentMessage;
 
 inline constexpr std::string_view kLoopback = "127.0.0.1";
 
+struct Transfer {
+    const Account* giver;
+    const Account* receiver;
+    std::int64_t amount;
+    std::time_t time;
+};
+
 struct World {
     World(engine::Value clientOptions, std::int64_t seed);
     ~World();
@@ -29,6 +36,7 @@ struct World {
     base::Random random;
     Accounts accounts{random};
     std::vector<std::unique_ptr<Room>> rooms;
+    std::vector<Transfer> transfers; ///< oldest first
     std::vector<std::string> faults;
     std::function<void(const SentMessage&)> observer;
     std::mutex mutex;

@@ -26,6 +26,19 @@ void sendRanking(const Request& request);
 void logOnToBank(const Request& request);
 void sendBankInfo(const Request& request);
 
+// Bank.cpp
+void deposit(const Request& request);
+void withdraw(const Request& request);
+void findTarget(const Request& request);
+void transfer(const Request& request);
+void sendRecords(const Request& request);
+
+// Profile.cpp
+void changePassword(const Request& request);
+void changeBaseInfo(const Request& request);
+void changeDetails(const Request& request);
+void sendDetails(const Request& request);
+
 } // namespace hall
 
 } // namespace practice

@@ -44,6 +44,7 @@ void welcome(const Request& request, const Account& account) {
                                        .dwAddresses = {kLoopbackOnTheWire}};
     CSendPacketHelper message(wire::bytesOf(success));
     message.AddPacket(account.ticket, CMD_HallLogonSuccess::FIELD_TICKET);
+    message.AddPacket(NetUtil::utf82ansi(account.signature), CMD_HallLogonSuccess::FIELD_SIGNATURE);
     request.client.send(MAIN_HALL_LOGON, SUB_HALL_LOGON_SUCCESS, message.GetMessage());
     sendRoomList(request);
 }

@@ -12,7 +12,20 @@ struct Page {
 constexpr Page kPages[] = {
     {"/address.html", pages::addressList},
     {"/wx/wxuserinfo.aspx", pages::weChatUser},
+    {"/phone/index.html", pages::home},
+    {"/phone/TaoBao.aspx", pages::shop},
+    {"/phone/pay/CardPay.aspx", pages::cardPay},
+    {"/phone/App/pay/AlipayInterface_#.aspx", pages::paymentOrder},
+    {"/phone/app/pay/WxpayInterface_#.aspx", pages::paymentOrder},
+    {"/phone/app/pay/appleConvertGoldIngot_#.aspx", pages::exchangeIngots},
 };
+
+/// The name of an order's page ends in a random number, for which the table has '#'.
+std::string withoutNumber(std::string path) {
+    if (const std::size_t mark = path.rfind('_'); mark != std::string::npos)
+        path.replace(mark + 1, path.find_first_not_of("0123456789", mark + 1) - mark - 1, "#");
+    return path;
+}
 
 } // namespace
 
@@ -28,7 +41,7 @@ bool WebRequest::check(bool holds, std::string_view what) const {
 }
 
 std::optional<std::string> answerPage(const WebRequest& request) {
-    const Page* page = std::ranges::find(kPages, request.path, &Page::path);
+    const Page* page = std::ranges::find(kPages, withoutNumber(request.path), &Page::path);
     if (!request.check(page != std::end(kPages), "unknown page"))
         return std::nullopt;
     return page->answer(request);

@@ -27,6 +27,13 @@ namespace pages {
 std::string addressList(const WebRequest& request);
 std::string weChatUser(const WebRequest& request);
 
+// ShopPages.cpp
+std::string home(const WebRequest& request);
+std::string shop(const WebRequest& request);
+std::string cardPay(const WebRequest& request);
+std::string paymentOrder(const WebRequest& request);
+std::string exchangeIngots(const WebRequest& request);
+
 } // namespace pages
 
 } // namespace practice

@@ -1,4 +1,4 @@
-#include "Hall/BankPassLayer.h"
+#include "Hall/Bank/BankPassLayer.h"
 
 #include "Core/Widgets.h"
 #include "Hall/LoginScene.h"
@@ -22,5 +22,5 @@ bool BankPassLayer::initWithRoom(Login* login) {
 
 void BankPassLayer::onMenuOK() {
     close();
-    m_login->openBank(m_passwordBox->getText());
+    m_login->bank().open(m_passwordBox->getText());
 }

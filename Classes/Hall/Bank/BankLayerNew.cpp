@@ -1,0 +1,246 @@
+#include "Hall/Bank/BankLayerNew.h"
+
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "Core/Helpers.h"
+#include "Core/JavaBridge.h"
+#include "Hall/HallResult.h"
+#include "Hall/Lobby.h"
+#include "Hall/LoginScene.h"
+#include "engine/Layout.h"
+#include "net/NetUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::int64_t kClickSpacingMs = 2000;
+constexpr Vec2 kPasswordPlaces[] = {{-142, 97}, {-142, 35}, {-142, -28}};
+constexpr const char* kTransferDone = " 赠送成功 ";
+
+/// A record that ends in a text, of which the server sends only as much as there is.
+template <class Record>
+std::optional<Record> readWithText(wire::Payload payload) {
+    if (!base::verify(payload.size() <= sizeof(Record), "msg size not equal!") ||
+        payload.size() < offsetof(Record, szDescribe))
+        return std::nullopt;
+    return payload.padded<Record>();
+}
+
+} // namespace
+
+BankLayerNew* BankLayerNew::create(Login* login) {
+    return engine::create<BankLayerNew>(&BankLayerNew::Init, login);
+}
+
+bool BankLayerNew::Init(Login* login) {
+    if (!ShadeLayer::init())
+        return false;
+    m_login = login;
+    m_requester = HallRequester::addTo(this, *this, {});
+    Node* root = add(loadLayout("res/Bank/BankLayer.csb"), visibleCentre());
+    root->setAnchorPoint(anchor::Centre);
+    onPress(findChild<Button>(root, "ButtonCancel"), [this] { close(); });
+    buildTabs(root);
+    buildPages();
+    ShowPage(PAGE_CASH);
+    update(0);
+    schedule(&BankLayerNew::update, 1);
+    base::log("银行IP地址: {}", static_cast<std::int32_t>(session().m_dwCurrentIP));
+    return true;
+}
+
+void BankLayerNew::buildTabs(Node* root) {
+    for (const Page page : {PAGE_TRANSFER, PAGE_RECORDS, PAGE_CASH, PAGE_PASSWORD}) {
+        Node* buttons = findChild(root, fmt::format("ButtonPanel{}", page + 1));
+        m_tabs[page] = {findChild<Button>(buttons, "Button_A"), findChild<Button>(buttons, "Button_L"),
+                        findChild(root, fmt::format("OperatePanel{}", page + 1))};
+        for (Button* button : {m_tabs[page].resting, m_tabs[page].chosen})
+            button->onTouch([this, page](TouchEvent) { ShowPage(page); });
+    }
+}
+
+void BankLayerNew::buildPages() {
+    m_transfer.build(m_tabs[PAGE_TRANSFER].page);
+    m_records.build(m_tabs[PAGE_RECORDS].page);
+    m_cash.build(m_tabs[PAGE_CASH].page);
+    m_passwords.build(m_tabs[PAGE_PASSWORD].page, {345, 40}, kPasswordPlaces, 32);
+
+    const auto button = [this](Page page, const char* name) { return findChild<Button>(m_tabs[page].page, name); };
+    onPress(button(PAGE_TRANSFER, "Button_send"), [this] { GoldTranse(); });
+    onPress(button(PAGE_RECORDS, "Button_9"), [this] { RecordSearch(); });
+    onPress(button(PAGE_CASH, "Button_13"), [this] { moveGold(MISSION_SAVE); });
+    onPress(button(PAGE_CASH, "Button_13_0"), [this] { moveGold(MISSION_TAKE); });
+    onPress(button(PAGE_PASSWORD, "Button_23"), [this] { ChangePw(); });
+}
+
+void BankLayerNew::ShowPage(Page page) {
+    m_page = page;
+    for (const Tab& tab : m_tabs) {
+        const bool shown = &tab == &m_tabs[page];
+        tab.resting->setVisible(!shown);
+        tab.chosen->setVisible(shown);
+        tab.page->setVisible(shown);
+    }
+}
+
+void BankLayerNew::update(float) {
+    m_transfer.update();
+    m_records.update();
+    m_cash.update();
+}
+
+void BankLayerNew::setAmounts(std::int64_t score, std::int64_t insure) {
+    session().m_InsureInfo.lScore = score;
+    session().m_InsureInfo.lInsure = insure;
+    session().UpdateGlobalUserScore(score, insure);
+    if (Lobby* lobby = m_login->getLobby())
+        lobby->updateUserInfo();
+    update(0);
+}
+
+void BankLayerNew::GoldTranse() {
+    if (m_transfer.check())
+        m_requester->activeMission(MISSION_FIND_TARGET);
+}
+
+void BankLayerNew::MakeSureToTranse(int button) {
+    if (button == POPUP_OK && m_transfer.check())
+        m_requester->activeMission(MISSION_TRANSFER, HallRequester::Repeat::Never);
+}
+
+void BankLayerNew::moveGold(Mission mission) {
+    if (m_cash.getEditScore() <= 0)
+        PopupLayer::showPopup(" 存取款金额不能为零，请重新输入！ ");
+    else if (acceptClick())
+        m_requester->activeMission(mission, HallRequester::Repeat::Never);
+}
+
+void BankLayerNew::RecordSearch() {
+    if (acceptClick())
+        m_requester->activeMission(MISSION_RECORDS);
+}
+
+void BankLayerNew::ChangePw() {
+    if (m_passwords.check(" 两次输入的新保险柜密码不一致，请重新输入！ "))
+        m_requester->activeMission(MISSION_PASSWORD);
+}
+
+bool BankLayerNew::acceptClick() {
+    if (TimeNow() - m_lastClickTime <= kClickSpacingMs) {
+        PopupLayer::showPopup(" 您的点击频率太高，请稍侯再试！ ");
+        return false;
+    }
+    m_lastClickTime = TimeNow();
+    return true;
+}
+
+void BankLayerNew::doMission(int mission) {
+    switch (mission) {
+    case MISSION_SAVE:
+        return sendBankSaveScore(m_cash.getEditScore());
+    case MISSION_TAKE:
+        return sendBankOutScore(m_cash.getEditScore());
+    case MISSION_FIND_TARGET:
+        return send(SUB_HALL_INSURE_QUERY_TARGET, m_transfer.targetRequest());
+    case MISSION_TRANSFER:
+        return send(SUB_HALL_INSURE_TRANSFER, m_transfer.transferRequest());
+    case MISSION_RECORDS:
+        return send(SUB_HALL_INSURE_QUERY_RECORD, m_records.beginSearch());
+    case MISSION_PASSWORD:
+        return send(SUB_HALL_MODIFY_INSURE_PASS, m_passwords.request());
+    }
+}
+
+void BankLayerNew::sendBankSaveScore(std::int64_t amount) {
+    send(SUB_HALL_INSURE_SAVE, CMD_InsureSave{session().m_UserData.dwUserID, amount, getMachineId()});
+}
+
+void BankLayerNew::sendBankOutScore(std::int64_t amount) {
+    const tagUserData& user = session().m_UserData;
+    send(SUB_HALL_INSURE_TAKE,
+         CMD_InsureTake{user.dwUserID, amount, user.szInsurePass, getMachineId(), session().m_byLogonKind});
+}
+
+void BankLayerNew::onMessageRead(TCP_Command command, wire::Payload payload) {
+    static constexpr std::pair<std::uint16_t, void (BankLayerNew::*)(wire::Payload)> kFinalReplies[] = {
+        {SUB_HALL_INSURE_SUCCESS, &BankLayerNew::onRecvInsureSuccess},
+        {SUB_HALL_INSURE_FAILURE, &BankLayerNew::onRecvInsureFailure},
+        {SUB_HALL_INSURE_TARGET_INFO, &BankLayerNew::onTargetInfo},
+        {SUB_HALL_INSURE_RECORD_FINISH, &BankLayerNew::onRecordsFinish},
+        {SUB_HALL_INSURE_TRANSFER_DONE, &BankLayerNew::onTransferDone},
+        {SUB_HALL_OPERATE_SUCCESS, &BankLayerNew::onResult},
+        {SUB_HALL_OPERATE_FAILURE, &BankLayerNew::onRefusal},
+    };
+    if (command.wMainCmdID != MAIN_HALL_USER)
+        return;
+    if (command.wSubCmdID == SUB_HALL_INSURE_RECORD)
+        if (const auto record = payload.head<tagInsureRecord>())
+            m_records.add(*record);
+    for (const auto& [sub, handler] : kFinalReplies)
+        if (sub == command.wSubCmdID) {
+            m_requester->finish();
+            return (this->*handler)(payload);
+        }
+}
+
+void BankLayerNew::onRecvInsureSuccess(wire::Payload payload) {
+    if (const auto success = readWithText<CMD_InsureSuccess>(payload)) {
+        setAmounts(success->lScore, success->lInsure);
+        showServerText(success->szDescribe.view());
+    }
+}
+
+void BankLayerNew::onRecvInsureFailure(wire::Payload payload) {
+    const auto failure = readWithText<CMD_HallOperateResult>(payload);
+    if (!failure || failure->szDescribe.empty())
+        return;
+    // The server has no code for a wrong bank password; only its words tell.
+    if (NetUtil::ansi2utf8(failure->szDescribe.view()).starts_with(chinese("BankGetOutError")))
+        m_login->bank().setPassword({});
+    showServerText(failure->szDescribe.view());
+}
+
+void BankLayerNew::onTargetInfo(wire::Payload payload) {
+    if (const auto target = payload.head<CMD_InsureTargetInfo>())
+        PopupLayer::showPopup(
+            fmt::format(" 您确定要给[{}] ID:{} 赠送 {} 游戏币? ", NetUtil::ansi2utf8(target->szNickName.view()),
+                        target->dwTargetGameID, m_transfer.amountText()),
+            POPUP_OK | POPUP_CANCEL, [self = RefPtr(this)](int button) { self->MakeSureToTranse(button); });
+}
+
+void BankLayerNew::onRecordsFinish(wire::Payload) {
+    m_records.RecordFlash();
+}
+
+void BankLayerNew::onTransferDone(wire::Payload payload) {
+    if (const auto done = payload.exact<CMD_InsureTransferDone>()) {
+        setAmounts(session().m_InsureInfo.lScore, done->lInsure);
+        PopupLayer::showPopup(kTransferDone);
+    }
+}
+
+void BankLayerNew::onResult(wire::Payload payload) {
+    const auto result = CMD_HallOperateResult::read(payload);
+    if (!result)
+        return;
+    if (result->lResultCode != 0 || m_page == PAGE_CASH)
+        showServerText(result->szDescribe.view());
+    else if (m_page == PAGE_TRANSFER)
+        PopupLayer::showPopup(kTransferDone);
+    else if (m_page == PAGE_PASSWORD)
+        onPasswordChanged();
+}
+
+void BankLayerNew::onRefusal(wire::Payload payload) {
+    showResultText(payload);
+}
+
+void BankLayerNew::onPasswordChanged() {
+    if (session().m_byLogonKind != LOGON_KIND_WECHAT) {
+        m_login->bank().setPassword(m_passwords.newPassword());
+        session().m_UserData.szInsurePass = NetUtil::md5(m_passwords.newPassword());
+    }
+    m_passwords.clear();
+    PopupLayer::showPopup(" 修改成功 ");
+}

@@ -1,0 +1,116 @@
+#include "Hall/Bank/BankLogon.h"
+
+#include "Core/GlobalUnit.h"
+#include "Core/JavaBridge.h"
+#include "Hall/Bank/BankLayerNew.h"
+#include "Hall/Bank/BankPassLayer.h"
+#include "Hall/Bank/ModifyInfoLayer.h"
+#include "Hall/HallResult.h"
+#include "Hall/LoginScene.h"
+#include "net/NetUtil.h"
+
+namespace {
+
+constexpr int kDialogZOrder = 4;
+constexpr int kPasswordZOrder = 10;
+
+bool hasOwnBankPassword() {
+    return session().m_byLogonKind != LOGON_KIND_WECHAT && session().m_byLogonKind != LOGON_KIND_VISITOR;
+}
+
+} // namespace
+
+BankLogon::BankLogon(Login& login, NetDelegate& connection)
+    : m_login(login), m_connection(connection),
+      m_pBankPassLayer(hidden(login.add(BankPassLayer::create(&login), {}, kPasswordZOrder))) {}
+
+void BankLogon::open() {
+    if (m_strBankPass.empty())
+        m_pBankPassLayer->setVisible(true);
+    else
+        m_login.activeMission(MISSION_BANK_LOGON);
+}
+
+void BankLogon::open(std::string password) {
+    m_strBankPass = std::move(password);
+    m_login.activeMission(MISSION_BANK_LOGON);
+}
+
+void BankLogon::setPassword(std::string password) {
+    m_strBankPass = std::move(password);
+    m_pBankPassLayer->setPassword(m_strBankPass);
+}
+
+void BankLogon::onLoggedOn() {
+    if (hasOwnBankPassword())
+        return;
+    tagUserData& user = session().m_UserData;
+    user.szInsurePass = user.szPassword;
+    m_strBankPass = user.szPassword.view();
+}
+
+void BankLogon::forgetPlayer() {
+    setPassword({});
+    dropDialog(m_pBankLayer);
+    dropDialog(m_pModifyInfoLayer);
+    session().m_InsureInfo = {};
+}
+
+void BankLogon::sendBankLogin() {
+    tagUserData& user = session().m_UserData;
+    if (hasOwnBankPassword())
+        user.szInsurePass = NetUtil::md5(m_strBankPass);
+    const std::uint8_t logonKind = hasOwnBankPassword() ? LOGON_KIND_ACCOUNT : session().m_byLogonKind;
+    m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_LOGON,
+                          CMD_BankLogon{user.dwUserID, user.szInsurePass, getMachineId(), logonKind});
+}
+
+void BankLogon::sendBankInfo() {
+    const tagUserData& user = session().m_UserData;
+    m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY,
+                          CMD_BankInfoQuery{user.dwUserID, user.szInsurePass, session().m_byLogonKind});
+}
+
+void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
+    switch (sub) {
+    case SUB_HALL_BANK_LOGON_SUCCESS:
+        return m_login.activeMission(MISSION_BANK_INFO);
+    case SUB_HALL_BANK_INFO:
+        return onRecvBankInfo(payload);
+    case SUB_HALL_BANK_LOGON_FAILURE:
+        return onRefused(payload);
+    case SUB_HALL_OPERATE_SUCCESS:
+    case SUB_HALL_OPERATE_FAILURE:
+        m_connection.disconnect();
+        return showResultText(payload);
+    }
+}
+
+void BankLogon::onRecvBankInfo(wire::Payload payload) {
+    base::log("收到银行返回的消息 显示银行");
+    m_connection.disconnect();
+    const auto summary = payload.head<tagInsureInfo>();
+    if (!summary)
+        return;
+    session().m_InsureInfo = *summary;
+    showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setAmounts(summary->lScore, summary->lInsure);
+}
+
+void BankLogon::onRefused(wire::Payload payload) {
+    m_connection.disconnect();
+    const auto failure = CMD_HallOperateResult::read(payload);
+    if (!failure || failure->szDescribe.empty())
+        return;
+    if (failure->lResultCode == RESULT_NEED_DETAILS)
+        return showServerText(failure->szDescribe.view(), [this](int button) { menuLoginNeedModify(button); });
+    m_strBankPass.clear();
+    showServerText(failure->szDescribe.view(), [this](int button) { menuLoginInsureFailed(button); });
+}
+
+void BankLogon::menuLoginNeedModify(int) {
+    showDialog(m_pModifyInfoLayer, &m_login, kDialogZOrder);
+}
+
+void BankLogon::menuLoginInsureFailed(int) {
+    m_pBankPassLayer->setVisible(true);
+}

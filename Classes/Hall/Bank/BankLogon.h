@@ -1,0 +1,48 @@
+// The way into the bank: the cached bank password, the bank log-on over the log-on scene's connection, and the
+// dialogs that it leads to. The log-on scene owns it, and the dialogs are that scene's children.
+#pragma once
+
+#include "protocol/Wire.h"
+
+#include <string>
+
+class BankLayerNew;
+class BankPassLayer;
+class Login;
+class ModifyInfoLayer;
+class NetDelegate;
+
+class BankLogon {
+public:
+    BankLogon(Login& login, NetDelegate& connection);
+
+    /// Logs on to the bank, after asking for its password unless that is cached.
+    void open();
+    void open(std::string password);
+    /// The password for the next log-on, also as the password dialog's text. An empty one has it asked for again.
+    void setPassword(std::string password);
+    /// Visitors and WeChat users have chosen no bank password; their log-on hash serves as one.
+    void onLoggedOn();
+    /// Leaves nothing of what the player has typed or been shown.
+    void forgetPlayer();
+    BankPassLayer* getBankPassLayer() const { return m_pBankPassLayer; }
+
+    void sendBankLogin();
+    void sendBankInfo();
+    /// A message of `MAIN_HALL_USER`.
+    void onReply(std::uint16_t sub, wire::Payload payload);
+
+private:
+    void onRecvBankInfo(wire::Payload payload);
+    void onRefused(wire::Payload payload);
+    void menuLoginNeedModify(int button);
+    void menuLoginInsureFailed(int button);
+
+    Login& m_login;
+    NetDelegate& m_connection;
+    std::string m_strBankPass; ///< empty when none is cached
+    BankPassLayer* m_pBankPassLayer;
+    // Made on first use.
+    BankLayerNew* m_pBankLayer = nullptr;
+    ModifyInfoLayer* m_pModifyInfoLayer = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "Hall/Bank/ModifyInfoLayer.h"
+
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "Hall/HallResult.h"
+#include "Hall/LoginScene.h"
+#include "Hall/PassPortID.h"
+
+using namespace engine;
+
+ModifyInfoLayer* ModifyInfoLayer::create(Login* login) {
+    return engine::create<ModifyInfoLayer>(&ModifyInfoLayer::initWithLogin, login);
+}
+
+bool ModifyInfoLayer::initWithLogin(Login* login) {
+    if (!ShadeLayer::init())
+        return false;
+    m_login = login;
+    const Vec2 centre = addBackground("room/bg_ModifyInfo.png")->getPosition();
+    const auto addBox = [&](float y, std::size_t maxLength) {
+        return addEditBox(this, {{348, 38}, kFormInk, maxLength}, centre + Vec2{48, y});
+    };
+    m_details = {addBox(124, DetailsForm::kRealNameLength), addBox(60, DetailsForm::kPassPortLength),
+                 addBox(-4, DetailsForm::kPhoneLength), addBox(-68, DetailsForm::kFourthLength)};
+    addButton(this, "room/bt_ModifyInfo", centre + Vec2{-80, -170}, [this] { onModify(); });
+    addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -170}, [this] { close(); });
+    m_connection = makeConnection(*this, session().GetHallAddress());
+    return true;
+}
+
+void ModifyInfoLayer::onModify() {
+    if (m_details.realName->getText().empty()) {
+        PopupLayer::showPopup("真实姓名为必填项，请重新输入！");
+    } else if (const auto fault = EfficacyPassPortID(m_details.passPortID->getText())) {
+        PopupLayer::showPopup(*fault);
+    } else if (m_details.phone->getText().empty()) {
+        PopupLayer::showPopup("手机号码为必填项，请重新输入！");
+    } else if (m_connection->isConnected()) {
+        sendModifyInfo();
+    } else {
+        showOverlay(true);
+        m_connection->connect();
+    }
+}
+
+void ModifyInfoLayer::sendModifyInfo() {
+    m_details.send(*m_connection.get());
+}
+
+void ModifyInfoLayer::OnModifyInfoSuccess(int) {
+    close();
+    m_login->activeMission(MISSION_BANK_INFO);
+}
+
+void ModifyInfoLayer::showOverlay(bool shown) {
+    m_login->getConnectLayer()->setVisible(shown);
+}
+
+void ModifyInfoLayer::onMessageRead(TCP_Command command, wire::Payload payload) {
+    showOverlay(false);
+    if (command.wMainCmdID != MAIN_HALL_USER)
+        return;
+    switch (command.wSubCmdID) {
+    case SUB_HALL_OPERATE_SUCCESS:
+        m_connection->disconnect();
+        return showResultText(payload, [self = RefPtr(this)](int button) { self->OnModifyInfoSuccess(button); });
+    case SUB_HALL_OPERATE_FAILURE:
+        m_connection->disconnect();
+        return showResultText(payload);
+    }
+}
+
+void ModifyInfoLayer::onConnected() {
+    sendModifyInfo();
+}
+
+void ModifyInfoLayer::onConnectTimeout() {
+    m_connection->disconnect();
+    PopupLayer::showPopup(chinese("ConnectTimeout"));
+}
+
+void ModifyInfoLayer::onDisconnected(SocketStatus status) {
+    showOverlay(false);
+    if (status == eSocketClosed)
+        PopupLayer::showUnlessShown(chinese("SocketIoClosed"));
+}
+
+void ModifyInfoLayer::onExceptionCaught(SocketStatus) {
+    m_connection->disconnect();
+    PopupLayer::showUnlessShown(chinese("ConnectException"));
+}

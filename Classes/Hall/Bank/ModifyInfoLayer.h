@@ -1,0 +1,31 @@
+// Asks for the personal details that the hall server wants before it opens a player's bank. It has a connection of
+// its own, to one address and with no fail-over. The log-on scene owns it.
+#pragma once
+
+#include "Core/ShadeLayer.h"
+#include "Hall/Forms.h"
+#include "net/NetDelegate.h"
+
+class Login;
+
+class ModifyInfoLayer : public ShadeLayer, private NetListener {
+public:
+    static ModifyInfoLayer* create(Login* login);
+
+private:
+    bool initWithLogin(Login* login);
+    void onModify();
+    void sendModifyInfo();
+    void OnModifyInfoSuccess(int button);
+    void showOverlay(bool shown);
+
+    void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onConnected() override;
+    void onConnectTimeout() override;
+    void onDisconnected(SocketStatus status) override;
+    void onExceptionCaught(SocketStatus status) override;
+
+    Login* m_login = nullptr;
+    engine::RefPtr<NetDelegate> m_connection;
+    DetailsForm m_details;
+};

@@ -1,0 +1,163 @@
+#include "Hall/Shop/ReChargeLayer.h"
+
+#include "Core/JavaBridge.h"
+#include "Core/PopupLayer.h"
+#include "Core/WebAddress.h"
+#include "Core/Widgets.h"
+#include "Hall/Lobby.h"
+#include "Hall/Shop/ChangeYBLayer.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Http.h"
+#include "engine/WebView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::chrono::seconds kWebTimeOut{10};
+constexpr int kExchangeAttempts = 5;
+constexpr std::size_t kReplyFields = 4;
+
+constexpr std::pair<int, Vec2> kPackages[] = {{10, {-70, 78}},    {20, {118, 78}},    {50, {306, 78}},
+                                              {100, {-70, -138}}, {300, {118, -138}}, {500, {306, -138}}};
+
+struct Tab {
+    const char* name;
+    PayMethod method;
+    std::optional<WebPage> page;
+};
+
+constexpr Tab kTabs[] = {{"Alipay", PayMethod::Alipay},
+                         {"WxPay", PayMethod::WeChatPay},
+                         {"Taobao", PayMethod::None, WebPage::Shop},
+                         {"CardPay", PayMethod::None, WebPage::CardPay}};
+
+enum ExchangeCode { EXCHANGE_NO_NEWS, EXCHANGE_DONE, EXCHANGE_TOO_FEW_INGOTS, EXCHANGE_INVALID_ORDER };
+
+/// Empty when the request has failed.
+std::string fetch(const std::string& url) {
+    const HttpResponse response = httpGet(url, kWebTimeOut);
+    return response.succeeded ? response.body : "";
+}
+
+} // namespace
+
+ReChargeLayer* ReChargeLayer::create(Lobby* lobby) {
+    return engine::create<ReChargeLayer>(&ReChargeLayer::initWithRoom, lobby);
+}
+
+bool ReChargeLayer::initWithRoom(Lobby* lobby) {
+    if (!ShadeLayer::init())
+        return false;
+    m_lobby = lobby;
+    addBackground("room/bg_ReCharge.png");
+    buildPackages();
+    buildTabs();
+    addButton(this, "login/bt_BrowserClose", visibleCentre() + Vec2{370, 215}, [this] { close(); });
+    buildExchange();
+    m_webView = add(WebView::create({588, 428}), {505, 213}, 1);
+    chooseTab(0);
+    return true;
+}
+
+void ReChargeLayer::buildPackages() {
+    m_packages = add(Node::create(), visibleCentre(), 1);
+    for (const auto& package : kPackages)
+        addButton(m_packages, fmt::format("room/pay/bt_Coin{}", package.first), package.second,
+                  [this, price = package.first] { placeOrder(price); });
+}
+
+void ReChargeLayer::buildTabs() {
+    Vec2 place = visibleCentre() + Vec2{-292, 118};
+    for (std::size_t index = 0; index < m_tabs.size(); ++index, place.y -= 60) {
+        const std::string stem = fmt::format("room/pay/bt_{}", kTabs[index].name);
+        m_tabs[index] = addButton(this, {stem + "N.png", stem + "S.png", stem + "S.png"}, place,
+                                  [this, index] { chooseTab(index); });
+    }
+}
+
+void ReChargeLayer::buildExchange() {
+    const Vec2 column = visibleCentre() + Vec2{-292, 0};
+    m_exchange = hidden(add(ChangeYBLayer::create(this), {}, 3));
+    addButton(this, "room/pay/bt_Exchange", column + Vec2{0, -138}, [this] { m_exchange->setVisible(true); });
+    const auto addResult = [&](float y) {
+        Label* label = addLabel(this, {}, 16, {255, 240, 179}, column + Vec2{0, y});
+        label->setDimensions({200, 26});
+        label->setAlignment(HAlign::Centre, VAlign::Centre);
+        return label;
+    };
+    m_firstResult = addResult(-184);
+    m_secondResult = addResult(-210);
+}
+
+void ReChargeLayer::close() {
+    m_exchange->close();
+    ShadeLayer::close();
+}
+
+void ReChargeLayer::chooseTab(std::size_t index) {
+    const Tab& tab = kTabs[index];
+    m_payMethod = tab.method;
+    for (Button* button : m_tabs)
+        button->setEnabled(button != m_tabs[index]);
+    m_packages->setVisible(!tab.page);
+    m_webView->setVisible(tab.page.has_value());
+    if (tab.page)
+        m_webView->loadURL(webAddress(*tab.page));
+}
+
+void ReChargeLayer::placeOrder(int price) {
+    if (m_payMethod == PayMethod::None)
+        return;
+    const std::string url = paymentOrderUrl(m_payMethod, price);
+    const std::vector<std::string> fields = base::split(fetch(url), '|');
+    base::log("URL:{}", withoutQuery(url));
+    if (fields.size() != kReplyFields)
+        return;
+    const JavaBridge::Order order{fields[0], fields[1], fields[2], fields[3]};
+    if (m_payMethod == PayMethod::Alipay)
+        return AliPay_Jni(order);
+    base::log(" 读取网页完成，调起微信支付 ");
+    WxPay_Jni(order);
+}
+
+void ReChargeLayer::ChangeYB(std::int32_t ingots) {
+    const std::string url = exchangeOrderUrl(ingots);
+    for (int attempt = 0; attempt < kExchangeAttempts && m_lastHandledUrl != url; ++attempt)
+        HttpYB(url, fetch(url));
+    base::log("URL:{}", withoutQuery(url));
+}
+
+void ReChargeLayer::HttpYB(const std::string& url, const std::string& body) {
+    base::log("HttpYB content:{}", body);
+    if (body.empty())
+        return;
+    base::log("HttpYB:{}, content :{} ", withoutQuery(url), body);
+    m_lastHandledUrl = url;
+    if (const auto fields = base::split(body, '|'); fields.size() == kReplyFields)
+        m_lobby->updateRechargeDlg(fields[0], fields[1], fields[2], fields[3]);
+    else
+        PopupLayer::showPopup(" 兑换失败！ ");
+}
+
+void ReChargeLayer::updateScore(std::string_view code, std::string_view amount, std::string_view text1,
+                                std::string_view text2) {
+    switch (base::parseInteger(code)) {
+    case EXCHANGE_NO_NEWS:
+        break;
+    case EXCHANGE_DONE:
+        PopupLayer::showPopup(fmt::format(" {}元宝兑换成功！ ", amount));
+        break;
+    case EXCHANGE_TOO_FEW_INGOTS:
+        PopupLayer::showPopup(fmt::format(" {}元宝兑换失败！ 剩余元宝不足，请先购买元宝！ ", amount));
+        break;
+    case EXCHANGE_INVALID_ORDER:
+        PopupLayer::showPopup(fmt::format(" {}元宝兑换失败！ 订单无效！ ", amount));
+        break;
+    default:
+        return;
+    }
+    m_firstResult->setString(text1);
+    m_secondResult->setString(text2);
+}

@@ -1,0 +1,45 @@
+// The shop: packages paid through a payment app, two of the operator's web pages, and the way to the ingot exchange.
+// Its web requests block the main thread. The lobby owns it.
+#pragma once
+
+#include "Core/ShadeLayer.h"
+#include "Hall/Shop/SignedOrders.h"
+#include "engine/Label.h"
+
+#include <array>
+
+namespace engine {
+class WebView;
+}
+class ChangeYBLayer;
+class Lobby;
+
+class ReChargeLayer : public ShadeLayer {
+public:
+    static ReChargeLayer* create(Lobby* lobby);
+
+    void close() override;
+    /// Asks the web server to turn ingots into coins, until it answers or five attempts have failed.
+    void ChangeYB(std::int32_t ingots);
+    /// Shows the four fields of the server's answer to that.
+    void updateScore(std::string_view code, std::string_view amount, std::string_view text1, std::string_view text2);
+
+private:
+    bool initWithRoom(Lobby* lobby);
+    void buildPackages();
+    void buildTabs();
+    void buildExchange();
+    void chooseTab(std::size_t index);
+    void placeOrder(int price);
+    void HttpYB(const std::string& url, const std::string& body);
+
+    Lobby* m_lobby = nullptr;
+    engine::Node* m_packages = nullptr;
+    std::array<engine::Button*, 4> m_tabs{};
+    engine::WebView* m_webView = nullptr;
+    ChangeYBLayer* m_exchange = nullptr;
+    engine::Label* m_firstResult = nullptr;
+    engine::Label* m_secondResult = nullptr;
+    PayMethod m_payMethod = PayMethod::Alipay;
+    std::string m_lastHandledUrl;
+};
