@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr std::int64_t kCoinsPerIngot = 13000;
+constexpr float kPreviewWidth = 230;
 
 } // namespace
 
@@ -34,6 +35,7 @@ bool ChangeYBLayer::initWithRoom(ReChargeLayer* recharge) {
 
 void ChangeYBLayer::editBoxEditingDidEnd() {
     m_preview->setString(MakeString(base::saturatingMultiply(base::parseInteger(m_ingots->getText()), kCoinsPerIngot)));
+    m_preview->setScale(std::min(1.f, kPreviewWidth / m_preview->getContentSize().width));
 }
 
 void ChangeYBLayer::onExchange() {
@@ -45,5 +47,5 @@ void ChangeYBLayer::onExchange() {
     }
     m_recharge->ChangeYB(static_cast<std::int32_t>(ingots));
     m_ingots->setText({});
-    m_preview->setString("0");
+    editBoxEditingDidEnd();
 }

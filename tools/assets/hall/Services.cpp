@@ -39,6 +39,7 @@ ASSET_FAMILY(Shop) {
         .text("1 元宝 = 13000 金币", 218, 75, plain(16, kMist))
         .text("兑换元宝", 178, 112, caption)
         .text("可得金币", 178, 146, caption)
+        .stroke(rect(around(273, 112, 168, 32), 7), kGold, 2)
         .draw(ingot(64), 58, 124)
         .save("room/bg_ChangeYB.png");
     button("兑换", 130, 46).save("room/bt_ChangeYB");

@@ -1,0 +1,271 @@
+#include "Core/GlobalConfig.h"
+#include "Core/GlobalUnit.h"
+#include "base/Clock.h"
+#include "net/NetUtil.h"
+#include "support/ScriptedHall.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using NetUtil::md5;
+
+namespace {
+
+constexpr engine::Vec2 kAvatar{59, 420}, kCashBox{370, 281}, kTargetBox{320, 199}, kGiftBox{560, 199};
+constexpr const char* kOverlay = "loading/bg_Connect.png";
+constexpr const char* kSaveProfile = "usercenter/m_BaseInfoOkbtnN.png";
+
+struct Account : Test, ScriptedHall {
+    Account() {
+        start();
+        logOn({}, logonSuccess({1, 1}));
+    }
+
+    std::string hash() const { return md5(machineId()); }
+    std::vector<std::string> boxes() {
+        std::vector<std::string> texts;
+        for (const ShownNode& node : driver().nodes())
+            if (node.kind == "edit" && !node.text.empty())
+                texts.push_back(node.text);
+        return texts;
+    }
+    std::string dismiss() {
+        const auto text = message();
+        if (text)
+            pressOk();
+        return text.value_or("");
+    }
+    void reply(std::uint16_t sub, const RawRecord& data = RawRecord()) {
+        hall.send(3, sub, data);
+        wait();
+    }
+    void openBank(int tab) {
+        press("login/bt_BankN.png");
+        reply(403, RawRecord(30).i64(6, kScore).i64(14, kInsure));
+        if (tab != 3)
+            press(fmt::format("res/Bank/hall/bt_Tab{}N.png", tab));
+    }
+};
+
+TEST_F(Account, DepositsAndWithdrawalsAreCheckedSpacedAndBooked) {
+    openBank(3);
+    typeAt(kCashBox, "-5");
+    press("Button_13");
+    EXPECT_EQ(dismiss(), " 存取款金额不能为零，请重新输入！ ");
+    for (const char* button : {"Button7", "Button2", "Button2", "Button_13"})
+        press(button);
+    EXPECT_EQ(hall.take(3, 400), RawRecord(45).u32(0, kUserID).i64(4, 20'000'000).text(12, machineId()));
+    reply(405, RawRecord(20).i64(4, 70001).i64(12, 9));
+    EXPECT_THAT(findAll("7,0001"), SizeIs(2));
+    press("Button_13_0");
+    EXPECT_EQ(dismiss(), " 您的点击频率太高，请稍侯再试！ ");
+    wait(2);
+    press("Button_13_0");
+    EXPECT_EQ(hall.take(3, 401),
+              RawRecord(79).u32(0, kUserID).i64(4, 20'000'000).text(12, hash()).text(45, machineId()).u8(78, 3));
+    reply(406, RawRecord(4).text(4, gbk(chinese("BankGetOutError") + "！")));
+    EXPECT_THAT(dismiss(), StartsWith(chinese("BankGetOutError")));
+    press("ButtonCancel");
+    press("login/bt_BankN.png");
+    EXPECT_TRUE(sees("room/bg_BankPass.png"));
+}
+
+TEST_F(Account, ATransferIsConfirmedAndBearsItsCheckCode) {
+    openBank(1);
+    press("Button_send");
+    EXPECT_EQ(dismiss(), " 昵称(或用户ID)不能为空 ");
+    typeAt(kTargetBox, "小红");
+    press("Button_send");
+    EXPECT_EQ(dismiss(), " 请输入赠送金币数 ");
+    typeAt(kGiftBox, "99999999999999999999");
+    press("Button4");
+    press("Button_send");
+    EXPECT_EQ(hall.take(3, 407), RawRecord(33).u8(0, 1).text(1, gbk("小红")));
+    reply(408, RawRecord(36).u32(0, 42).text(4, gbk("小红")));
+    EXPECT_EQ(dismiss(), " 您确定要给[小红] ID:42 赠送 9223372036854775807 游戏币? ");
+    const RawRecord sent = hall.take(3, 402).value();
+    const auto time = sent.at<std::int64_t>(112);
+    EXPECT_THAT(base::clock::milliseconds() - time, AllOf(Ge(0), Le(200)));
+    const std::string check =
+        md5(fmt::format("7001_1_9223372036854775807_{}_{}_{}_3_{}", hash(), gbk("小红"), machineId(), time));
+    EXPECT_EQ(sent, RawRecord(186)
+                        .u32(0, kUserID)
+                        .u8(4, 1)
+                        .i64(5, INT64_MAX)
+                        .text(13, hash())
+                        .text(46, gbk("小红"))
+                        .text(78, machineId())
+                        .u8(111, 3)
+                        .i64(112, time)
+                        .text(120, kTicket)
+                        .text(153, check));
+    reply(417, RawRecord(116).i64(8, 123));
+    EXPECT_EQ(dismiss(), " 赠送成功 ");
+    press("Button5");
+    EXPECT_THAT(boxes(), Contains("123"));
+}
+
+TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
+    openBank(2);
+    press("Button_9");
+    hall.take(3, 409).value();
+    hall.close();
+    wait(0.3);
+    const int weekDay = base::clock::localTime(base::clock::seconds()).tm_wday;
+    EXPECT_EQ(hall.take(3, 409),
+              RawRecord(21).u32(0, kGameID).u8(4, 1).u16(5, 1970).u16(7, 1).u16(9, weekDay).u16(11, 1));
+    for (int amount = 1; amount <= 9; ++amount)
+        hall.send(3, 410,
+                  RawRecord(100)
+                      .u32(8, kGameID)
+                      .text(12, "giver")
+                      .i64(76, amount)
+                      .u16(86, 3)
+                      .u16(90, 7)
+                      .u16(92, 9)
+                      .u16(94, 5));
+    reply(411);
+    for (int turn = 0; turn < 3; ++turn)
+        press("room/bt_NextN.png");
+    for (const char* text : {"3/3", "giver", " 接收 ", "3-7 9:5", "9"})
+        EXPECT_THAT(findAll(text), SizeIs(1)) << text;
+
+    press("res/Bank/hall/bt_Tab3N.png");
+    press("Button1");
+    for (const auto cut : {&ScriptedPeer::close, &ScriptedPeer::reset}) {
+        session().m_nTryIndex = 0;
+        wait(2);
+        press("Button_13");
+        (hall.*cut)();
+        wait(2);
+        EXPECT_TRUE(hall.take(3, 400));
+        EXPECT_FALSE(hall.take(3, 400));
+        EXPECT_EQ(dismiss(), chinese("SocketIoClosed"));
+        EXPECT_FALSE(sees(kOverlay));
+    }
+}
+
+TEST_F(Account, TheBanksOtherRequestsAreExactAndMalformedRepliesChangeNothing) {
+    openBank(1);
+    typeAt(kTargetBox, "name");
+    driver().tap({437, 260});
+    EXPECT_THAT(boxes(), IsEmpty());
+    typeAt(kTargetBox, "4x2");
+    press("Button1");
+    const std::pair<std::uint16_t, RawRecord> malformed[] = {{405, RawRecord(149)},
+                                                             {405, RawRecord(19)},
+                                                             {417, RawRecord(115)},
+                                                             {408, RawRecord(35)},
+                                                             {406, RawRecord(133).text(4, "x")},
+                                                             {900, RawRecord(3)}};
+    for (const auto& [sub, data] : malformed) {
+        press("Button_send");
+        EXPECT_EQ(hall.take(3, 407), RawRecord(33).text(1, "42"));
+        reply(sub, data);
+        EXPECT_FALSE(message() || hall.isConnected()) << sub;
+        EXPECT_EQ(session().m_UserData.lInsure, kInsure) << sub;
+    }
+
+    for (const char* button : {"res/Bank/hall/bt_Tab2N.png", "res/Bank/hall/bt_DaysN.png", "Button_4"})
+        press(button);
+    base::clock::set(std::chrono::seconds(1'800'000'000));
+    press("Button_9");
+    const std::tm day = base::clock::localTime(1'800'000'000 - 2 * 86400);
+    EXPECT_EQ(hall.take(3, 409), RawRecord(21)
+                                     .u32(0, kGameID)
+                                     .u16(5, 2027)
+                                     .u16(7, 1)
+                                     .u16(9, day.tm_wday)
+                                     .u16(11, day.tm_mday)
+                                     .u16(13, day.tm_hour)
+                                     .u16(15, day.tm_min));
+    reply(411);
+
+    press("res/Bank/hall/bt_Tab4N.png");
+    for (const auto& [y, text] : {std::pair(309, "old"), {247, "new"}, {184, "new"}})
+        typeAt({400, y}, text);
+    press("Button_23");
+    EXPECT_EQ(hall.take(3, 102), RawRecord(70).u32(0, kUserID).text(4, md5("new")).text(37, md5("old")));
+    reply(900, RawRecord(4).u32(0, 1).text(4, "no"));
+    EXPECT_EQ(dismiss(), "no");
+    EXPECT_EQ(session().m_UserData.szInsurePass.view(), hash());
+}
+
+TEST_F(Account, ThePersonalCentreSendsItsPagesAndKeepsNothingForTheNextAccount) {
+    press("room/bt_LoginChangeYZ.png");
+    EXPECT_EQ(hall.take(3, 302), RawRecord(37).u32(0, kUserID).text(4, hash()));
+    reply(301, RawRecord(4).field(8, gbk("张三")).field(7, "13800000000"));
+    typeAt({400, 151}, "你好");
+    press(kSaveProfile);
+    EXPECT_EQ(hall.take(3, 103),
+              RawRecord(75).u32(0, kUserID).u8(4, 1).text(5, gbk("小明")).text(37, hash()).text(70, gbk("你好")));
+    hall.reset();
+    wait();
+    EXPECT_EQ(dismiss(), chinese("SocketIoClosed"));
+
+    press("usercenter/bt_DetailInfoH.png");
+    press(kSaveProfile);
+    EXPECT_EQ(hall.take(3, 303),
+              RawRecord(38).u8(0, 1).u32(1, kUserID).text(5, hash()).field(8, gbk("张三")).field(7, "13800000000"));
+    reply(901, RawRecord(4).text(4, "no"));
+    EXPECT_EQ(dismiss(), "no");
+
+    press("usercenter/bt_ChangePassWordH.png");
+    press(kSaveProfile);
+    EXPECT_EQ(dismiss(), chinese("PasswordEmpty"));
+    typeAt({400, 291}, "old");
+    typeAt({400, 228}, "new");
+    press(kSaveProfile);
+    EXPECT_EQ(dismiss(), "两次输入的新保险柜密码不一致，请重新输入！");
+    typeAt({400, 165}, "new");
+    press(kSaveProfile);
+    EXPECT_EQ(hall.take(3, 101), RawRecord(70).u32(0, kUserID).text(4, md5("new")).text(37, md5("old")));
+    reply(900, RawRecord(4));
+    EXPECT_EQ(dismiss(), "修改成功");
+    openBank(3);
+    press("Button1");
+    press("ButtonCancel");
+
+    press("login/bt_ExitRoomN.png");
+    press("room/bt_SwitchAccountsN.png");
+    logOn();
+    driver().tap(kAvatar);
+    wait();
+    reply(301, RawRecord(4));
+    press("usercenter/bt_DetailInfoH.png");
+    EXPECT_THAT(boxes(), IsEmpty());
+    driver().back();
+    openBank(3);
+    EXPECT_THAT(boxes(), IsEmpty());
+}
+
+TEST_F(Account, TheBankOpensOnceTheWantedDetailsAreGiven) {
+    press("login/bt_BankN.png");
+    reply(414, RawRecord(4).u32(0, 1).text(4, "details"));
+    pressOk();
+    snapshot("modify-info");
+    const std::pair<float, const char*> entries[] = {{364, "Li"}, {300, "11010519491231002X"}, {236, "138"}};
+    for (const auto& [y, text] : entries) {
+        press("room/bt_ModifyInfoN.png");
+        EXPECT_NE(dismiss(), "");
+        typeAt({448, y}, text);
+    }
+    press("room/bt_ModifyInfoN.png");
+    EXPECT_EQ(hall.take(3, 303), RawRecord(38)
+                                     .u8(0, 1)
+                                     .u32(1, kUserID)
+                                     .text(5, hash())
+                                     .field(8, "Li")
+                                     .field(17, "11010519491231002X")
+                                     .field(7, "138"));
+    hall.close();
+    wait();
+    EXPECT_EQ(dismiss(), chinese("SocketIoClosed"));
+    press("room/bt_ModifyInfoN.png");
+    reply(900, RawRecord(4).text(4, "done"));
+    pressOk();
+    EXPECT_TRUE(hall.take(3, 404));
+    EXPECT_FALSE(sees("room/bg_ModifyInfo.png"));
+}
+
+} // namespace
