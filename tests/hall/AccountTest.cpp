@@ -18,7 +18,7 @@ constexpr const char* kSaveProfile = "usercenter/m_BaseInfoOkbtnN.png";
 struct Account : Test, ScriptedHall {
     Account() {
         start();
-        logOn({}, logonSuccess({1, 1}));
+        logOn({}, logonSuccess({1, 1, 1}));
     }
 
     std::string hash() const { return md5(machineId()); }
@@ -133,12 +133,14 @@ TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
     press("res/Bank/hall/bt_Tab3N.png");
     press("Button1");
     for (const auto cut : {&ScriptedPeer::close, &ScriptedPeer::reset}) {
+        // Nobody listens at 127.0.0.9, so the deposit fails over before it is written.
+        session().m_dwCurrentIP = 0x0900007F;
         session().m_nTryIndex = 0;
         wait(2);
         press("Button_13");
+        ASSERT_TRUE(waitUntil([this] { return hall.take(3, 400).has_value(); }, 2));
         (hall.*cut)();
         wait(2);
-        EXPECT_TRUE(hall.take(3, 400));
         EXPECT_FALSE(hall.take(3, 400));
         EXPECT_EQ(dismiss(), chinese("SocketIoClosed"));
         EXPECT_FALSE(sees(kOverlay));
