@@ -4,7 +4,7 @@ namespace {
 
 constexpr std::uint8_t kFrameKind = FRAME_SUBSTITUTED | FRAME_MASKED;
 
-// The mask covers the start of a frame's body only, and applying it twice takes it off again.
+// The mask covers only the start of a frame's body.
 void applyMask(const CodingTables& tables, std::span<std::uint8_t> body) {
     const std::size_t count = std::min(body.size(), tables.XorMaskTable.size());
     for (std::size_t index = 0; index < count; ++index)
@@ -62,15 +62,17 @@ std::optional<FrameDecoder::Message> FrameDecoder::next() {
 }
 
 FrameDecoder::Message FrameDecoder::decode(const TCP_FrameHead& head) {
-    const auto frame = std::span(m_frame).first(head.wPacketSize);
-    m_RecvBuffer.readData(frame);
-    const auto body = frame.subspan(sizeof(TCP_FrameHead));
-    applyMask(m_tables, body);
+    const wire::Bytes coded = m_RecvBuffer.unread().subspan(sizeof head, head.wPacketSize - sizeof head);
+    const auto body = std::span(m_frame).first(coded.size());
+    m_RecvBuffer.skip(head.wPacketSize);
+
+    // Each byte is unmasked, unmapped, stored and summed in one visit.
     std::uint8_t sum = head.cbCheckCode;
-    for (std::uint8_t& byte : body) {
-        byte = m_tables.RecvMapTable[byte];
-        sum += byte;
-    }
+    const std::size_t masked = std::min(coded.size(), m_tables.XorMaskTable.size());
+    for (std::size_t index = 0; index < masked; ++index)
+        sum += body[index] = m_tables.RecvMapTable[coded[index] ^ m_tables.XorMaskTable[index]];
+    for (std::size_t index = masked; index < coded.size(); ++index)
+        sum += body[index] = m_tables.RecvMapTable[coded[index]];
     // TCP has already checked the bytes, so a wrong code is only worth a line in the log.
     if (sum != 0)
         base::logError("Packet CheckCode Error");
