@@ -9,6 +9,7 @@ play_packages=(
 )
 test_packages=(git clang-format libgtest-dev libgmock-dev xvfb xauth xdotool default-jdk-headless)
 bench_packages=(libbenchmark-dev)
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
 
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
