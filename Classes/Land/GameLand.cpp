@@ -367,7 +367,7 @@ void GameLand::onUserSit(const tagUserInfo& user) {
 }
 
 void GameLand::onUserLeave(const tagUserInfo& user) {
-    m_board->SetHandCardCount(user.wChairID, 0);
+    m_board->hideHand(user.wChairID);
     SeatedTable::onUserLeave(user);
 }
 

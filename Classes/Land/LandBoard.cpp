@@ -58,13 +58,21 @@ void LandBoard::buildRows() {
 
 std::size_t LandBoard::handCount(std::uint16_t chair) const {
     const std::uint16_t view = m_table.SwitchViewChairID(chair);
-    return view == INVALID_CHAIR ? 0 : m_hands[view]->GetCardCount();
+    if (view == INVALID_CHAIR)
+        return 0;
+    return view == kOwnView ? m_ownHand->cards().size() : m_cbHandCardCount[view];
 }
 
 void LandBoard::SetHandCardCount(std::uint16_t chair, std::size_t count) {
     const std::uint16_t view = m_table.SwitchViewChairID(chair);
+    if (view != INVALID_CHAIR && view != kOwnView && m_hands[view]->SetCardData(count))
+        m_cbHandCardCount[view] = count;
+}
+
+void LandBoard::hideHand(std::uint16_t chair) {
+    const std::uint16_t view = m_table.SwitchViewChairID(chair);
     if (view != INVALID_CHAIR && view != kOwnView)
-        m_hands[view]->SetCardData(count);
+        m_hands[view]->SetCardData(0);
 }
 
 void LandBoard::deal(Cards ownCards) {
@@ -131,6 +139,7 @@ void LandBoard::showAniFanChunTian(std::function<void()> done) {
 
 void LandBoard::clear() {
     m_ownHand->clear();
+    m_cbHandCardCount = {};
     for (CCardControlLand* row : m_hands)
         row->SetCardData(0);
     m_bankerCards->SetCardData(0);
