@@ -407,7 +407,9 @@ void GameLand::menuSwitchTable() {
 }
 
 void GameLand::onTimeSwitchTable(float) {
-    menuSwitchTable();
+    m_btSwitchTable->setVisible(false);
+    ClearTable();
+    sendChangeTable();
 }
 
 void GameLand::menuBackCallback() {
