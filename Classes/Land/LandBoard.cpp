@@ -88,10 +88,9 @@ CCardControlLand& LandBoard::playedRow(std::uint16_t chair) const {
 }
 
 void LandBoard::clearPlace(std::uint16_t chair) {
-    if (UserLayer* seat = m_table.seatOf(chair)) {
-        seat->showPass(false);
+    SetUserPassState(chair, false);
+    if (m_table.seatOf(chair))
         playedRow(chair).SetCardData(0);
-    }
 }
 
 void LandBoard::clearPlaces() {
@@ -100,9 +99,9 @@ void LandBoard::clearPlaces() {
         row->SetCardData(0);
 }
 
-void LandBoard::showPass(std::uint16_t chair) {
+void LandBoard::SetUserPassState(std::uint16_t chair, bool passed) {
     if (UserLayer* seat = m_table.seatOf(chair))
-        seat->showPass(true);
+        seat->showPass(passed);
 }
 
 void LandBoard::hidePassMarks() {

@@ -30,7 +30,7 @@ public:
     /// Takes away the chair's last play and its pass mark.
     void clearPlace(std::uint16_t chair);
     void clearPlaces();
-    void showPass(std::uint16_t chair);
+    void SetUserPassState(std::uint16_t chair, bool passed);
     void hidePassMarks();
     /// A value that is no call shows nothing.
     void SetUserCallScore(std::uint16_t chair, std::uint8_t call);
