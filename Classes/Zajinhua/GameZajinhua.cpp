@@ -213,7 +213,8 @@ void GameZajinhua::OnSubAddScore(wire::Payload payload) {
     m_round.m_cbCurrentRound = stake->cbCurrentRound;
     m_round.m_lCurrentTimes = stake->lCurrentTimes;
     m_round.m_lTableScore[chair] = base::saturatingAdd(m_round.m_lTableScore[chair], stake->lAddScore);
-    m_moves.SetCompareCard(false);
+    if (!isMyTurn())
+        m_moves.SetCompareCard(false);
     startTurn();
     m_pot.AddJettonAction(m_wViewChairID[chair], stake->lAddScore);
     PlaySound("sound/game/ADD_SCORE.wav");
