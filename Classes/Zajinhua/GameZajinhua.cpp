@@ -345,11 +345,14 @@ void GameZajinhua::onCompareShown() {
 }
 
 void GameZajinhua::startOpening(Chair winner) {
-    if (verifyChairOrNobody(winner))
-        m_flashShow.PlayFlashCard([this, winner] { OnFlashCardFinish(winner); });
+    if (!verifyChairOrNobody(winner))
+        return;
+    m_round.m_wOpenWinner = winner;
+    m_flashShow.PlayFlashCard([this] { OnFlashCardFinish(); });
 }
 
-void GameZajinhua::OnFlashCardFinish(Chair winner) {
+void GameZajinhua::OnFlashCardFinish() {
+    const Chair winner = std::exchange(m_round.m_wOpenWinner, INVALID_CHAIR);
     if (winner == INVALID_CHAIR) {
         if (isChair(m_round.m_wLostUser))
             onCompareShown();
