@@ -32,6 +32,8 @@ GameGangwu::GameGangwu()
                                                          .onCoverTouched = [this] { Cuopai(); }}),
       m_panels(screen(), [this](int tag) { GangwuButtonEvent(tag); }) {
     hidden(findChild(screen(), "Panel_Start2/Image_2"));
+    for (PokerSeat& seat : seats())
+        seat.showUser(nullptr);
 }
 
 void GameGangwu::InitData() {
@@ -77,7 +79,8 @@ void GameGangwu::onPlayingScene(wire::Payload payload) {
               .m_lShowHandScore = scene->lShowHandScore,
               .m_lFollowScore = scene->lFollowScore,
               .m_lMaxScore = scene->lMaxScore,
-              .m_bShowHand = scene->bShowHand != 0};
+              .m_bShowHand = scene->bShowHand != 0,
+              .m_bActionSent = m_bets.m_bActionSent}; // the scene does not tell
     for (Chair chair = 0; chair < kChairs; ++chair) {
         m_bets.m_lCurrentScore[chair] = scene->bets[chair].lCurrentScore;
         m_bets.m_lTableScore[chair] = scene->bets[chair].lTableScore;

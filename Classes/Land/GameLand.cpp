@@ -42,6 +42,7 @@ GameLand::GameLand() : SeatedTable({.kind = KIND_LAND, .seats = kChairs, .ownVie
     m_play->onOwnPlay([this] { m_nTimeOutCount = 0; });
     m_result = add(make<ResultLayer>(), {}, kResultZOrder);
     m_trusteeLayer = hidden(add(TrusteeLayer::create(this), {}, 7));
+    hidden(addSprite(this, "Land/pic_NoLeave.png", visibleCentre() + Vec2{0, -15}, 8));
     buildButtons();
 }
 
@@ -125,6 +126,7 @@ void GameLand::restorePlayScene(wire::Payload payload) {
     m_times = scene->times;
     setStakes(scene->lCellScore, scene->cbBankerScore);
     SetBankerUser(scene->wBankerUser);
+    SetBombCount(scene->cbBombCount);
     m_board->showBankerCards(scene->cbBankerCard);
     m_board->ownHand().deal(Cards(scene->cbHandCardData).first(scene->cbHandCardCount[GetMeChairID()]));
     for (std::uint16_t chair = 0; chair < kChairs; ++chair)
@@ -233,7 +235,7 @@ void GameLand::OnSubBankerInfo(wire::Payload payload) {
 
 void GameLand::setStakes(std::int32_t cell, std::uint8_t call) {
     m_lCellScore = cell;
-    m_cbBankerScore = call;
+    SetBankerScore(call);
     m_board->SetCellScore(cell, call);
 }
 
@@ -367,7 +369,7 @@ void GameLand::onUserSit(const tagUserInfo& user) {
 }
 
 void GameLand::onUserLeave(const tagUserInfo& user) {
-    m_board->SetHandCardCount(user.wChairID, 0);
+    m_board->hideHand(user.wChairID);
     SeatedTable::onUserLeave(user);
 }
 
@@ -375,6 +377,7 @@ void GameLand::onUserLeave(const tagUserInfo& user) {
 
 void GameLand::ClearTable() {
     m_wBankerUser = INVALID_CHAIR;
+    SetBombCount(0);
     m_nTimeOutCount = 0;
     m_calling->hideButtons();
     m_play->stop();
@@ -407,7 +410,9 @@ void GameLand::menuSwitchTable() {
 }
 
 void GameLand::onTimeSwitchTable(float) {
-    menuSwitchTable();
+    m_btSwitchTable->setVisible(false);
+    ClearTable();
+    sendChangeTable();
 }
 
 void GameLand::menuBackCallback() {

@@ -36,7 +36,9 @@ private:
     /// Clears the table for a round that is in this status.
     void enterRound(std::uint8_t status);
     void setStakes(std::int32_t cell, std::uint8_t call);
+    void SetBankerScore(std::uint8_t call) { m_cbBankerScore = call; }
     void SetBankerUser(std::uint16_t chair);
+    void SetBombCount(std::uint8_t count) { m_cbBombCount = count; }
     NsLand::tagScoreInfo makeScoreInfo(const NsLand::CMD_S_GameConclude& end) const;
     void showScoreInfo();
     void showTrusteeButton(bool cancels);
@@ -68,6 +70,7 @@ private:
 
     std::int32_t m_lCellScore = 0;
     std::uint8_t m_cbBankerScore = 0; ///< the highest call
+    std::uint8_t m_cbBombCount = 0;   ///< as the play scene gave it
     std::uint16_t m_wBankerUser = INVALID_CHAIR;
     std::optional<std::uint32_t> m_dwBankerUserID;
     bool m_bTrustee = false;

@@ -58,13 +58,21 @@ void LandBoard::buildRows() {
 
 std::size_t LandBoard::handCount(std::uint16_t chair) const {
     const std::uint16_t view = m_table.SwitchViewChairID(chair);
-    return view == INVALID_CHAIR ? 0 : m_hands[view]->GetCardCount();
+    if (view == INVALID_CHAIR)
+        return 0;
+    return view == kOwnView ? m_ownHand->cards().size() : m_cbHandCardCount[view];
 }
 
 void LandBoard::SetHandCardCount(std::uint16_t chair, std::size_t count) {
     const std::uint16_t view = m_table.SwitchViewChairID(chair);
+    if (view != INVALID_CHAIR && view != kOwnView && m_hands[view]->SetCardData(count))
+        m_cbHandCardCount[view] = count;
+}
+
+void LandBoard::hideHand(std::uint16_t chair) {
+    const std::uint16_t view = m_table.SwitchViewChairID(chair);
     if (view != INVALID_CHAIR && view != kOwnView)
-        m_hands[view]->SetCardData(count);
+        m_hands[view]->SetCardData(0);
 }
 
 void LandBoard::deal(Cards ownCards) {
@@ -80,10 +88,9 @@ CCardControlLand& LandBoard::playedRow(std::uint16_t chair) const {
 }
 
 void LandBoard::clearPlace(std::uint16_t chair) {
-    if (UserLayer* seat = m_table.seatOf(chair)) {
-        seat->showPass(false);
+    SetUserPassState(chair, false);
+    if (m_table.seatOf(chair))
         playedRow(chair).SetCardData(0);
-    }
 }
 
 void LandBoard::clearPlaces() {
@@ -92,9 +99,9 @@ void LandBoard::clearPlaces() {
         row->SetCardData(0);
 }
 
-void LandBoard::showPass(std::uint16_t chair) {
+void LandBoard::SetUserPassState(std::uint16_t chair, bool passed) {
     if (UserLayer* seat = m_table.seatOf(chair))
-        seat->showPass(true);
+        seat->showPass(passed);
 }
 
 void LandBoard::hidePassMarks() {
@@ -131,6 +138,7 @@ void LandBoard::showAniFanChunTian(std::function<void()> done) {
 
 void LandBoard::clear() {
     m_ownHand->clear();
+    m_cbHandCardCount = {};
     for (CCardControlLand* row : m_hands)
         row->SetCardData(0);
     m_bankerCards->SetCardData(0);

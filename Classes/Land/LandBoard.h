@@ -19,6 +19,8 @@ public:
     std::size_t handCount(std::uint16_t chair) const;
     /// For the other two players, whose cards are not known.
     void SetHandCardCount(std::uint16_t chair, std::size_t count);
+    /// Takes another player's cards off the screen. Their number is kept, since the round may go on with them.
+    void hideHand(std::uint16_t chair);
     /// Seventeen cards for everybody, and the landlord cards face down.
     void deal(NsLand::Cards ownCards);
     void showBankerCards(NsLand::Cards cards) { m_bankerCards->SetCardData(cards); }
@@ -28,7 +30,7 @@ public:
     /// Takes away the chair's last play and its pass mark.
     void clearPlace(std::uint16_t chair);
     void clearPlaces();
-    void showPass(std::uint16_t chair);
+    void SetUserPassState(std::uint16_t chair, bool passed);
     void hidePassMarks();
     /// A value that is no call shows nothing.
     void SetUserCallScore(std::uint16_t chair, std::uint8_t call);
@@ -52,6 +54,7 @@ private:
     // By view.
     std::array<CCardControlLand*, NsLand::kChairs> m_hands{};
     std::array<CCardControlLand*, NsLand::kChairs> m_played{};
+    std::array<std::size_t, NsLand::kChairs> m_cbHandCardCount{}; ///< of the other two players
     CCardControlLand* m_bankerCards = nullptr;
     engine::Sprite* m_waitCall;
     engine::Label* m_cellLabel;

@@ -108,7 +108,7 @@ void LandPlay::awaitNewLead(std::uint16_t chair) {
     for (std::uint16_t other = 0; other < kChairs; ++other)
         if (other != chair) {
             m_board.clearPlace(other);
-            m_board.showPass(other);
+            m_board.SetUserPassState(other, true);
         }
     scheduleOnce(&LandPlay::onMostCard, kMostCardSeconds);
 }
@@ -124,7 +124,7 @@ void LandPlay::OnSubPassCard(wire::Payload payload) {
         return;
     unschedule(&LandPlay::onMostCard);
     m_table.KillGameClock();
-    m_board.showPass(pass->wPassCardUser);
+    m_board.SetUserPassState(pass->wPassCardUser, true);
     if (pass->cbTurnOver == 1)
         m_cbTurnCardData = {};
     giveTurn(pass->wCurrentUser, m_times.cbTimeOutCard);
@@ -186,7 +186,7 @@ void LandPlay::OnMessagePassCard() {
         return;
     m_table.KillGameClock();
     endOwnTurn();
-    m_board.showPass(m_table.GetMeChairID());
+    m_board.SetUserPassState(m_table.GetMeChairID(), true);
     m_board.ownHand().row().SetShootCard({});
     m_table.sendGame(SUB_C_PASS_CARD);
 }

@@ -52,10 +52,10 @@ void ResultLayer::showBombRow(const tagScoreInfo& info) {
         return;
     const Vec2 start{marked ? 293 : 333, 190};
     addSprite(m_content, "Land/pic_Bomb.png", start);
+    addSprite(m_content, "Land/pic_Missile.png", start + Vec2{100, 0});
     showNumber(makePictureNumber(fmt::format("+{}", info.cbBombCount), 0, "pic_ResultNum_", NumberAlign::Left),
                start + Vec2{20, 0});
-    // The server does not count rockets apart from bombs, so this holder stays empty.
-    addSprite(m_content, "Land/pic_Missile.png", start + Vec2{100, 0});
+    // The server does not count rockets apart from bombs, so their holder stays empty.
     addSprite(m_content, kNumberHolder, start + Vec2{120, 0});
     if (info.cbSpring == 1)
         addSprite(m_content, "pic_ChunTian_0", start + Vec2{200, 0});

@@ -31,6 +31,8 @@ public:
     /// Fills the panel and shows it. The chairs are at the table, or nobody where the record allows that.
     void SetScoreInfo(const NsLand::tagScoreInfo& info);
     void CloseControl() { setVisible(false); }
+    /// For an item that goes away when it is pressed.
+    static void onMenuItemCallback(engine::Node* sender) { sender->setVisible(false); }
 
 private:
     void showOutcome(const NsLand::tagScoreInfo& info);

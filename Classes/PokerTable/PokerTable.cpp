@@ -152,7 +152,7 @@ void PokerTable::HideOrShowStartBtn(StartPanel panel) {
 
 void PokerTable::onClockChanged() {
     const GameClock& clock = gameClock();
-    m_clockPanel->setVisible(clock.running && clock.view != INVALID_CHAIR);
+    ShowOrHideClock(clock.running && clock.view != INVALID_CHAIR);
     if (!m_clockPanel->isVisible())
         return;
     m_clockPanel->setPosition(m_ptClock[clock.view]);

@@ -82,6 +82,7 @@ private:
     void OnEventGameClockInfo(std::uint16_t chair, std::uint16_t clockId, std::uint32_t secondsLeft) final;
 
     void bindSoundButtons();
+    void ShowOrHideClock(bool shown) { m_clockPanel->setVisible(shown); }
     void CloseGame();
     void onChangeTable() { sendChangeTable(); }
     void update(float);

@@ -213,7 +213,8 @@ void GameZajinhua::OnSubAddScore(wire::Payload payload) {
     m_round.m_cbCurrentRound = stake->cbCurrentRound;
     m_round.m_lCurrentTimes = stake->lCurrentTimes;
     m_round.m_lTableScore[chair] = base::saturatingAdd(m_round.m_lTableScore[chair], stake->lAddScore);
-    m_moves.SetCompareCard(false);
+    if (!isMyTurn())
+        m_moves.SetCompareCard(false);
     startTurn();
     m_pot.AddJettonAction(m_wViewChairID[chair], stake->lAddScore);
     PlaySound("sound/game/ADD_SCORE.wav");
@@ -344,11 +345,14 @@ void GameZajinhua::onCompareShown() {
 }
 
 void GameZajinhua::startOpening(Chair winner) {
-    if (verifyChairOrNobody(winner))
-        m_flashShow.PlayFlashCard([this, winner] { OnFlashCardFinish(winner); });
+    if (!verifyChairOrNobody(winner))
+        return;
+    m_round.m_wOpenWinner = winner;
+    m_flashShow.PlayFlashCard([this] { OnFlashCardFinish(); });
 }
 
-void GameZajinhua::OnFlashCardFinish(Chair winner) {
+void GameZajinhua::OnFlashCardFinish() {
+    const Chair winner = std::exchange(m_round.m_wOpenWinner, INVALID_CHAIR);
     if (winner == INVALID_CHAIR) {
         if (isChair(m_round.m_wLostUser))
             onCompareShown();

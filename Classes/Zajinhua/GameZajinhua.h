@@ -44,7 +44,7 @@ private:
     void startTurn();
     void onCompareShown();
     void startOpening(Chair winner);
-    void OnFlashCardFinish(Chair winner);
+    void OnFlashCardFinish();
     void stopShows();
     void payOutPot(const NsZajinhua::Scores& scores);
     void revealHands(const NsZajinhua::CMD_S_GameEnd& end);

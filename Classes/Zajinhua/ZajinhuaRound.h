@@ -37,8 +37,9 @@ struct ZajinhuaRound {
     Chair m_wCurrentUser = INVALID_CHAIR;
     Chair m_wBankerUser = INVALID_CHAIR;
     Chair m_wLostUser = INVALID_CHAIR;
-    bool m_bWatchRound = false;    ///< the own chair has no part in this round
-    bool m_bChooseCompare = false; ///< the player is choosing whom to compare with
+    Chair m_wOpenWinner = INVALID_CHAIR; ///< while the opened hands flash
+    bool m_bWatchRound = false;          ///< the own chair has no part in this round
+    bool m_bChooseCompare = false;       ///< the player is choosing whom to compare with
     ByChair<bool> m_cbPlayStatus{};
     ByChair<bool> m_bLookCard{};
     ByChair<std::int64_t> m_lTableScore{};

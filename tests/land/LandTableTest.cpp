@@ -195,6 +195,15 @@ TEST_F(LandTable, PassesWithoutHintsAndAtOnceWithOneCard) {
     EXPECT_FALSE(sees(kHint));
 }
 
+TEST_F(LandTable, TheRoundGoesOnWithTheCardsOfAPlayerWhoLeft) {
+    resume("A43", kLeft);
+    sendStatus(2, 1);
+    EXPECT_THAT(picturesLike("pic_CardNumLand_"), ElementsAre("pic_CardNumLand_9"));
+    plays(kLeft, "5", kMe);
+    EXPECT_THAT(picturesLike("pic_CardNumLand_"), ElementsAre("pic_CardNumLand_11", "pic_CardNumLand_9"));
+    EXPECT_TRUE(sees(kHint));
+}
+
 TEST_F(LandTable, UnbeatablePlayLeadsAgainAfterTwoSeconds) {
     resume("Ww43", kMe);
     plays(kMe, "Ww", kMe);

@@ -157,6 +157,13 @@ TEST_F(Gangwu, RestoresARoundAndPeeks) {
     EXPECT_THAT(cards(), SizeIs(7)) << "the second peek has not started afresh";
 }
 
+TEST_F(Gangwu, ASceneGivesNoSecondRaiseInOneBettingRound) {
+    startRound(0);
+    bet(0, 1, 200, false, true);
+    sendScene(100, playingScene());
+    EXPECT_THAT(enabledButtons(), ElementsAre(kFollow, kShowHand, kGiveUp));
+}
+
 TEST_F(Gangwu, DropsWhatNoServerShouldSend) {
     sendScene(100, playingScene());
     const std::vector<int> before = cards();

@@ -121,7 +121,8 @@ TEST_F(Zajinhua, ComparesByChoiceByTheClockAndStraightAwayBetweenTwo) {
     EXPECT_TRUE(takeGame(6));
     tapCardsOfView(0);
     sendGame(110, chairRecord(1));
-    EXPECT_THAT(findAll("Image_PK"), SizeIs(3));
+    stake(1, 1, 400, 2, 2);
+    EXPECT_THAT(findAll("Image_PK"), SizeIs(3)) << "a late echo of the stake does not end the choice";
     snapshot("zjh-choose");
     tapCardsOfView(2);
     EXPECT_FALSE(takeGame(3)) << "neither too early nor with oneself";

@@ -71,6 +71,7 @@ ASSET_FAMILY(LandScreen) {
     cloth().save("Land/bg_GameLand.png");
     stopwatch().save("Land/pic_BgTimer.png");
     notice("等待玩家叫分…").save("Land/pic_WaitCallScore.png");
+    notice("游戏中不能离开").save("Land/pic_NoLeave.png");
 }
 
 ASSET_FAMILY(LandButtons) {
