@@ -32,6 +32,14 @@ constexpr const char* kSheets[] = {
     // The poker tables
     "gameres/pic_{Zajinhua,Gangwu}Card",
     "res/Bank/m_Game6_Jetton",
+
+    // The fishing table
+    "qisk/gui/{ani_CountDown,score_num,jetton_num,coin2,ani_noscore}",
+    "qisk/{scene/wave,net/net2,cannon/cannon_num,prize/bingo,prize/bingo_num,lock_fish/lock_flag}",
+    "qisk/fish/fish{1..23}",
+    "qisk/bullet/bullet{1..4}_ion",
+    "qisk/bullet/bullet{1..4}_norm{1..10}",
+    "qisk/cannon/cannon{1..4}_{ion,me,norm}",
 };
 
 constexpr const char* kPictures[] = {
@@ -87,6 +95,18 @@ constexpr const char* kPictures[] = {
     "poker/pic_{Seat,FaceFrame,Ready,Waiting,Clock,Banker,HasLook,HasGiveUp,Target,Pot,Duel,Slash}.png",
     "poker/pic_{Info,InfoRound,InfoHistory,Bets,History,Limits,PeekHint,ShowHand}.png",
     "poker/{num_Clock,num_Win,num_Lose,num_Bet,num_Pool,num_Raise,ani_Light,ani_Xijin}.png",
+
+    // The fishing table
+    "qisk/fish/{fish24,dish,halo}.png",
+    "qisk/cannon/{board,MulripeBack,scoreback}_{me,other}.png",
+    "qisk/cannon/bt{add,red}{1..3}.png",
+    "qisk/scene/bg{1..3}.jpg",
+    "qisk/scene/water{1..16}.png",
+    "qisk/lock_fish/lock_flag_{1..8}.png",
+    "qisk/lock_fish/lock_line.png",
+    "qisk/gui/{btup,btdown,bt_out,bt_SwitchTable,bt_Snapeshot,bt_OptionSetting,btLock,btNLock}.png",
+    "qisk/gui/{message_bg,notice_Shark,notice_dragon,notice_Penguin,notice_zt,jetton,jetton_bgc1,jetton_bgc2}.png",
+    "qisk/gui/{SettingBack,Bt_X,Bt_X1,SliderBack,SliderBar,SliderBall}.png",
 };
 
 std::vector<std::string> choicesOf(std::string_view group) {

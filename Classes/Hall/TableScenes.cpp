@@ -5,6 +5,7 @@
 #include "NiuNiu/GameNiuNiu.h"
 #include "Ox/GameOx.h"
 #include "OxBattle/GameOxBattle.h"
+#include "Qisk/GameQisk.h"
 #include "RedNine100/GameRedNine100.h"
 #include "TwoCard/GameTwoCard.h"
 #include "Zajinhua/GameZajinhua.h"
@@ -14,10 +15,15 @@
 namespace {
 
 const std::map<std::uint16_t, engine::Scene* (*)()> kTables = {
-    {KIND_NIUNIU, GameNiuNiu::createScene},         {KIND_OX, GameOx::createScene},
-    {KIND_OXBATTLE, GameOxBattle::createScene},     {KIND_TWOCARD, GameTwoCard::createScene},
-    {KIND_REDNINE100, GameRedNine100::createScene}, {KIND_LAND, GameLand::createScene},
-    {KIND_ZAJINHUA, GameZajinhua::createScene},     {KIND_GANGWU, GameGangwu::createScene},
+    {KIND_NIUNIU, GameNiuNiu::createScene},
+    {KIND_OX, GameOx::createScene},
+    {KIND_OXBATTLE, GameOxBattle::createScene},
+    {KIND_TWOCARD, GameTwoCard::createScene},
+    {KIND_REDNINE100, GameRedNine100::createScene},
+    {KIND_LAND, GameLand::createScene},
+    {KIND_ZAJINHUA, GameZajinhua::createScene},
+    {KIND_GANGWU, GameGangwu::createScene},
+    {KIND_QISK, GameQisk::createScene},
 };
 
 } // namespace

@@ -128,20 +128,20 @@ bool TableFrame::ensureConnected() {
 // ---- The connection's events
 
 void TableFrame::onConnected() {
-    base::log("onConnected");
+    base::log("{}onConnected", m_rules.logPrefix);
     connection().sendData(MAIN_GR_LOGON, SUB_GR_LOGON_USER, makeTableLogon(m_rules));
 }
 
 void TableFrame::onConnectTimeout() {
     if (m_rules.logsDetails)
-        base::log("onConnectTimeout");
+        base::log("{}onConnectTimeout", m_rules.logPrefix);
     m_pConnectLayer->setVisible(false);
     showFarewell(chinese("ConnectTimeout"));
 }
 
 void TableFrame::onDisconnected(SocketStatus status) {
     if (m_rules.logsDetails)
-        base::log("onDisconnected");
+        base::log("{}onDisconnected", m_rules.logPrefix);
     m_pConnectLayer->setVisible(false);
     if (status != eSocketDisconnected)
         onConnectionLost("SocketIoClosed");

@@ -23,6 +23,8 @@ struct TableRules {
     std::uint16_t clientMark = CMD_GR_LogonUser::kCardTableMark;
     /// Without it, the log gets no line for a time-out, a disconnection or an arriving user's name and score.
     bool logsDetails = true;
+    /// Goes before the log's lines for the connection's events.
+    const char* logPrefix = "";
 };
 
 class TableFrame : public engine::Layer, private NetListener {

@@ -1,6 +1,7 @@
 #include "practice-server/rooms/Room.h"
 
 #include "practice-server/games/BettingGames.h"
+#include "practice-server/games/FishingMatch.h"
 #include "practice-server/games/GangwuGame.h"
 #include "practice-server/games/LandGame.h"
 #include "practice-server/games/OxGame.h"
@@ -23,8 +24,8 @@ constexpr RoomPlan kPlans[] = {
 
     {KIND_LAND, "斗地主练习场", 1000, openLandTable},
 
-    {KIND_QISK, "捕鱼练习场", 1000},
-    {KIND_QISK, "捕鱼练习赛", 1000, nullptr, SERVER_TYPE_MATCH},
+    {KIND_QISK, "捕鱼练习场", 1000, makeTable<FishingGame>},
+    {KIND_QISK, "捕鱼练习赛", 1000, makeTable<FishingMatch>, SERVER_TYPE_MATCH},
 };
 
 } // namespace

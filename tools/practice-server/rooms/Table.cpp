@@ -66,8 +66,8 @@ bool Table::dispatch(const Request& request) {
         onChat(request);
     else if (request.is(MAIN_GR_USER, SUB_GR_USER_STANDUP))
         onStandUp(request);
-    else if (request.main == MAIN_GR_GAME)
-        return m_playerChair != INVALID_CHAIR && onGameMessage(request);
+    else if (request.main == MAIN_GR_GAME && m_playerChair != INVALID_CHAIR)
+        return onGameMessage(request);
     else
         return onOtherMessage(request);
     return true;
