@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -23,11 +25,13 @@ TEST(PracticeFishing, AfterTenMinutesTheCannonHoldsWhatTheServerBookedAndNothing
     player.press("qisk/cannon/btred1.png"); // round to the highest multiple
     player.press("qisk/cannon/1_1.png");
     int fewestLateNodes = 100'000;
+    std::set<std::int64_t> bookedScores;
     for (int second = 10; second <= 600; second += 10) {
         player.press(second % 30 ? "qisk/gui/btNLock.png" : "qisk/gui/btLock.png");
         player.driver().tap({100 + second * 13 % 600, 300});
         player.wait(9.9);
         player.snapshot(fmt::format("sea-{:03}", second));
+        bookedScores.insert(player.account().score);
         if (second > 480)
             fewestLateNodes = std::min(fewestLateNodes, player.driver().stats().nodes);
     }
@@ -36,7 +40,7 @@ TEST(PracticeFishing, AfterTenMinutesTheCannonHoldsWhatTheServerBookedAndNothing
 
     player.press("qisk/cannon/2_1.png");
     player.wait(10);
-    EXPECT_NE(player.account().score, practice::kStartingScore);
+    EXPECT_THAT(bookedScores, SizeIs(Ge(20)));
     EXPECT_EQ(player.cannonScore(), player.account().score);
 }
 
