@@ -93,9 +93,11 @@ void BankerQueue::ApplyBankFlash() {
 }
 
 void BankerQueue::showRows() {
+    // The server's queue has no more places than this, however many applications it announces.
+    constexpr std::size_t kMostRows = 100;
     std::vector<UserRow> rows;
     if (!m_table.users().empty())
-        for (const tagApplyUser& user : m_ApplyUserArray)
+        for (const tagApplyUser& user : std::span(m_ApplyUserArray).first(std::min(m_ApplyUserArray.size(), kMostRows)))
             rows.push_back({NetUtil::ansi2utf8(user.szNickName), user.lScore, user.cbGender});
     showUserRows(findChild<ScrollView>(m_panel, "ScrollView"), rows, 300, 0);
 }

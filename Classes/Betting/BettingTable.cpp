@@ -123,6 +123,11 @@ void BettingTable::doMission(TableMission mission) {
 
 // ---- The frame's messages
 
+void BettingTable::onLogonFinish() {
+    m_trend.expectHistory();
+    TableFrame::onLogonFinish();
+}
+
 void BettingTable::onUserEnter(const tagUserInfo& user) {
     if (isMe(user)) {
         m_round.coins = user.lScore;
@@ -213,6 +218,7 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     PlaySound("sound/game/SPECIAL_START.mp3");
     clearRound();
     m_banker.hideMarks();
+    m_dealOvertaken = true;
 }
 
 void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
@@ -247,6 +253,7 @@ void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std
         return;
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");
+    m_dealOvertaken = false;
     m_dealer.setCards(result.cards);
     m_dealer.showCutCard(cutCard);
     if (!m_bEndShown)
@@ -274,14 +281,20 @@ void BettingTable::ShowEnd() {
 }
 
 void BettingTable::onHandsOpened() {
+    const betting::HandSet winners = CalResult();
+    if (m_dealOvertaken) {
+        // The screen and the scores are the new round's by now, so the old one is only booked.
+        m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
+        return;
+    }
     ShowEnd();
-    CalResult();
+    m_areas.showMarks(winners);
 }
 
-void BettingTable::CalResult() {
+betting::HandSet BettingTable::CalResult() {
     const betting::HandSet winners = m_variant.rules.DeduceWinner(m_dealer.cards());
     m_trend.AddRecord(winners, m_round.m_lMeCurGameScore != 0);
-    m_areas.showMarks(winners);
+    return winners;
 }
 
 void BettingTable::clearRound() {
@@ -380,6 +393,7 @@ void BettingTable::restorePlay(const SceneState& scene, const SceneBets& bets, c
         m_dealer.openAtOnce();
         m_round.m_lMeCurGameScore = result.mine;
         m_round.m_lBankerCurGameScore = result.bankers;
+        m_round.m_wBankerTime = scene.bankerTime;
         ShowEnd();
     } else {
         showCoinsLessBets();

@@ -53,6 +53,7 @@ protected:
 private:
     void onEventSceneMessage(std::uint8_t status, wire::Payload payload) override;
     void onOtherMessage(TCP_Command command, wire::Payload payload) override;
+    void onLogonFinish() override;
     void onUserEnter(const tagUserInfo& user) override;
     void onCloseAfterRound(const std::string& text) override;
     void OnEventGameClockInfo(std::uint16_t chair, std::uint16_t clockId, std::uint32_t secondsLeft) override;
@@ -75,7 +76,7 @@ private:
     void SetBankerInfo(std::uint16_t chair, std::int64_t score);
     void ShowEnd();
     void onHandsOpened();
-    void CalResult();
+    betting::HandSet CalResult();
     void clearRound();
     void ClareScene();
 
@@ -89,6 +90,8 @@ private:
     const BettingVariant& m_variant;
     BettingRound m_round;
     bool m_bEndShown = false;
+    /// A new round has started since the dealer got his cards.
+    bool m_dealOvertaken = false;
     /// The server's word that it will close the table.
     std::optional<std::string> m_strCloseMessage;
     std::int64_t m_lastChipSound = 0;
