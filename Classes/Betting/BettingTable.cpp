@@ -46,8 +46,10 @@ Node* addCentred(Node* parent, Node* layout) {
 } // namespace
 
 BettingTable::BettingTable(const BettingVariant& variant)
-    : TableFrame({.kind = variant.kind, .disconnectsOnExit = true, .music = "sound/game/BG_MUSIC.mp3"}),
+    : TableFrame(
+          {.kind = variant.kind, .disconnectsOnExit = true, .music = "sound/game/BG_MUSIC.mp3", .logsArrivals = false}),
       m_variant(variant), m_root(addCentred(this, loadLayout(variant.layout))),
+      m_pAudioLayer(add(GameAudioLayer::Create())),
       m_areas(m_root, variant, m_round, [this](std::size_t area) { OnJettonDown(area); }), m_chipBar(m_root),
       m_dealer(m_root, variant, [this] { onHandsOpened(); }), m_trend(m_root, variant.style.trendColumns),
       m_banker(m_root, *this, m_round),
@@ -64,14 +66,13 @@ BettingTable::BettingTable(const BettingVariant& variant)
 }
 
 void BettingTable::bindScreen() {
-    findChild<Widget>(m_root, "Button_Return")->onClick([this] { onReturnButton(); });
+    bindClick(m_root, "Button_Return", [this] { onReturnButton(); });
     findChild<Sprite>(m_root, "Head_Me")->setPicture(headOf(GENDER_MALE));
     bindRulePage(m_root, m_variant.ruleKeys);
     bindPlayerList(m_root, *this);
 
-    Node* audioLayer = add(GameAudioLayer::Create());
     for (const char* name : {"Button_4", "Button_5"})
-        findChild<Widget>(m_root, name)->onClick([audioLayer] { audioLayer->setVisible(true); });
+        bindClick(m_root, name, [this] { SoundControl(); });
     findChild(m_root, "Button_5")->setVisible(false);
 }
 
@@ -87,6 +88,10 @@ void BettingTable::onReturnButton() {
         askToStandUp("GoBack");
     else
         leave();
+}
+
+void BettingTable::SoundControl() {
+    m_pAudioLayer->setVisible(true);
 }
 
 // The server decides about the moment and the limits, and echoes the chips that it takes.
@@ -140,6 +145,7 @@ void BettingTable::onUserEnter(const tagUserInfo& user) {
 
 void BettingTable::onCloseAfterRound(const std::string& text) {
     m_strCloseMessage = text;
+    m_bCloseAfterGame = true;
     showFarewell(text);
 }
 
@@ -179,9 +185,7 @@ void BettingTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     case SUB_S_PLACE_JETTON:
         return OnSubPlaceJetton(payload);
     case SUB_S_PLACE_JETTON_FAIL:
-        // Nothing was booked when the chip was sent, so only the size is checked.
-        payload.exact<CMD_S_PlaceJettonFail>();
-        return;
+        return OnSubPlaceJettonFail(payload);
     case SUB_S_CHANGE_BANKER:
         return OnSubChangeBanker(payload);
     case SUB_S_CANCEL_BANKER:
@@ -204,8 +208,8 @@ void BettingTable::OnSubGameFree(std::uint8_t seconds, std::optional<std::uint16
     m_round.m_wBankerTime = bankerTime.value_or(m_round.m_wBankerTime);
     enterPhase(GAME_STATUS_FREE, seconds);
     clearRound();
-    if (m_strCloseMessage)
-        showFarewell(*m_strCloseMessage);
+    if (m_bCloseAfterGame)
+        showFarewell(m_strCloseMessage);
 }
 
 void BettingTable::OnSubGameStart(wire::Payload payload) {
@@ -236,6 +240,11 @@ void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
         m_lastChipSound = TimeNow();
     }
     update(0);
+}
+
+// Nothing was booked when the chip was sent, so only the size is checked.
+void BettingTable::OnSubPlaceJettonFail(wire::Payload payload) {
+    payload.exact<CMD_S_PlaceJettonFail>();
 }
 
 void BettingTable::onOpenEarly() {
@@ -285,7 +294,7 @@ void BettingTable::onHandsOpened() {
     if (m_dealOvertaken) {
         // The screen and the scores are the new round's by now, so the old one is only booked.
         m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
-        return;
+        return m_dealer.HideCardEvent();
     }
     ShowEnd();
     m_areas.showMarks(winners);
@@ -355,7 +364,7 @@ void BettingTable::ClareScene() {
     clearRound();
     m_dealer.stop();
     m_chipBar.forgetChoice();
-    m_strCloseMessage.reset();
+    m_bCloseAfterGame = false;
     m_round.m_lBankerWinScore = 0;
     m_round.m_lMeWinScore = 0;
     for (const char* name :

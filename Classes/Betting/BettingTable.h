@@ -60,12 +60,14 @@ private:
 
     void bindScreen();
     void onReturnButton();
+    void SoundControl();
     void OnJettonDown(std::size_t area);
     void activeMission(TableMission mission);
     void doMission(TableMission mission);
 
     void OnSubGameStart(wire::Payload payload);
     void OnSubPlaceJetton(wire::Payload payload);
+    void OnSubPlaceJettonFail(wire::Payload payload);
     void OnSubChangeBanker(wire::Payload payload);
     void OnAllUserApplyUserList(wire::Payload payload);
     void onOpenEarly();
@@ -92,11 +94,13 @@ private:
     bool m_bEndShown = false;
     /// A new round has started since the dealer got his cards.
     bool m_dealOvertaken = false;
-    /// The server's word that it will close the table.
-    std::optional<std::string> m_strCloseMessage;
+    /// The server has said that it will close the table, in these words.
+    bool m_bCloseAfterGame = false;
+    std::string m_strCloseMessage;
     std::int64_t m_lastChipSound = 0;
 
     engine::Node* m_root;
+    engine::Node* m_pAudioLayer;
     ChipAreas m_areas;
     ChipBar m_chipBar;
     Dealer m_dealer;
