@@ -9,7 +9,7 @@ using namespace engine;
 BankerBoard::BankerBoard(Node* root, const TableFrame& table, const BettingRound& round)
     : m_root(root), m_table(table), m_round(round), m_head(findChild<Sprite>(root, "Head_Bank")),
       m_name(findChild<Label>(root, "Text_BankName")), m_details(findChild(root, "Panel_BankInfo")) {
-    bindToggle(root, "Head_Bank", m_details, [this] { fillDetails(); });
+    bindClick(root, "Head_Bank", [this] { OpenBankPlayerInfo(); });
 }
 
 void BankerBoard::showUser() {
@@ -36,7 +36,9 @@ void BankerBoard::showMark(std::string_view name) {
         findChild(m_root, mark)->setVisible(mark == name);
 }
 
-void BankerBoard::fillDetails() {
+void BankerBoard::OpenBankPlayerInfo() {
+    if (!toggle(m_details))
+        return;
     std::array<std::string, 4> lines = {" 庄家：无人坐庄 "};
     if (const tagUserInfo* banker = m_table.GetTableUserItem(m_round.m_wBankerUser))
         lines = {" 庄家:  " + shortName(*banker), " 金币: " + MakeString(banker->lScore),

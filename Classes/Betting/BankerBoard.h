@@ -19,7 +19,7 @@ public:
 
 private:
     void showMark(std::string_view name);
-    void fillDetails();
+    void OpenBankPlayerInfo();
 
     engine::Node* m_root;
     const TableFrame& m_table;

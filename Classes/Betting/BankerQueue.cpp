@@ -34,12 +34,17 @@ void askToGrab(const MissionSink& request) {
 
 BankerQueue::BankerQueue(Node* root, const TableFrame& table, const BettingRound& round, const MissionSink& request)
     : m_table(table), m_round(round), m_root(root), m_panel(findChild(root, "Panel_ApplyBank")) {
-    bindToggle(root, "Button_UpBank", m_panel, [this] { ApplyBankFlash(); });
-    bindToggle(m_panel, "Button_hide", m_panel);
+    for (const char* button : {"Button_UpBank", "Panel_ApplyBank/Button_hide"})
+        bindClick(root, button, [this] { OpenApplyBank(); });
     for (const auto& [button, mission] : kRequests)
-        findChild<Widget>(root, button)->onClick(std::bind_front(request, mission));
-    findChild<Widget>(root, kGrabButton)->onClick([request] { askToGrab(request); });
+        bindClick(root, button, std::bind_front(request, mission));
+    bindClick(root, kGrabButton, [request] { askToGrab(request); });
     findChild(root, kOuterLeaveButton)->setVisible(false);
+}
+
+void BankerQueue::OpenApplyBank() {
+    if (toggle(m_panel))
+        ApplyBankFlash();
 }
 
 void BankerQueue::OnSubUserApplyBanker(std::uint16_t chair) {
@@ -93,9 +98,11 @@ void BankerQueue::ApplyBankFlash() {
 }
 
 void BankerQueue::showRows() {
+    // The server's queue has no more places than this, however many applications it announces.
+    constexpr std::size_t kMostRows = 100;
     std::vector<UserRow> rows;
     if (!m_table.users().empty())
-        for (const tagApplyUser& user : m_ApplyUserArray)
+        for (const tagApplyUser& user : std::span(m_ApplyUserArray).first(std::min(m_ApplyUserArray.size(), kMostRows)))
             rows.push_back({NetUtil::ansi2utf8(user.szNickName), user.lScore, user.cbGender});
     showUserRows(findChild<ScrollView>(m_panel, "ScrollView"), rows, 300, 0);
 }

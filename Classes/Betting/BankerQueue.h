@@ -29,6 +29,7 @@ private:
         std::uint8_t cbGender;
     };
 
+    void OpenApplyBank();
     void append(std::uint16_t chair);
     void remove(std::string_view nickname);
     void ApplyBankFlash();

@@ -47,7 +47,7 @@ private:
             betting::HandSet winners;
             for (std::size_t hand = 0; hand < record.bWin.size(); ++hand)
                 winners[hand] = record.bWin[hand] != 0;
-            trend().AddRecord(winners, false);
+            trend().addHistory(winners);
         }
     }
 

@@ -46,8 +46,10 @@ Node* addCentred(Node* parent, Node* layout) {
 } // namespace
 
 BettingTable::BettingTable(const BettingVariant& variant)
-    : TableFrame({.kind = variant.kind, .disconnectsOnExit = true, .music = "sound/game/BG_MUSIC.mp3"}),
+    : TableFrame(
+          {.kind = variant.kind, .disconnectsOnExit = true, .music = "sound/game/BG_MUSIC.mp3", .logsArrivals = false}),
       m_variant(variant), m_root(addCentred(this, loadLayout(variant.layout))),
+      m_pAudioLayer(add(GameAudioLayer::Create())),
       m_areas(m_root, variant, m_round, [this](std::size_t area) { OnJettonDown(area); }), m_chipBar(m_root),
       m_dealer(m_root, variant, [this] { onHandsOpened(); }), m_trend(m_root, variant.style.trendColumns),
       m_banker(m_root, *this, m_round),
@@ -64,14 +66,13 @@ BettingTable::BettingTable(const BettingVariant& variant)
 }
 
 void BettingTable::bindScreen() {
-    findChild<Widget>(m_root, "Button_Return")->onClick([this] { onReturnButton(); });
+    bindClick(m_root, "Button_Return", [this] { onReturnButton(); });
     findChild<Sprite>(m_root, "Head_Me")->setPicture(headOf(GENDER_MALE));
     bindRulePage(m_root, m_variant.ruleKeys);
     bindPlayerList(m_root, *this);
 
-    Node* audioLayer = add(GameAudioLayer::Create());
     for (const char* name : {"Button_4", "Button_5"})
-        findChild<Widget>(m_root, name)->onClick([audioLayer] { audioLayer->setVisible(true); });
+        bindClick(m_root, name, [this] { SoundControl(); });
     findChild(m_root, "Button_5")->setVisible(false);
 }
 
@@ -87,6 +88,10 @@ void BettingTable::onReturnButton() {
         askToStandUp("GoBack");
     else
         leave();
+}
+
+void BettingTable::SoundControl() {
+    m_pAudioLayer->setVisible(true);
 }
 
 // The server decides about the moment and the limits, and echoes the chips that it takes.
@@ -123,6 +128,11 @@ void BettingTable::doMission(TableMission mission) {
 
 // ---- The frame's messages
 
+void BettingTable::onLogonFinish() {
+    m_trend.expectHistory();
+    TableFrame::onLogonFinish();
+}
+
 void BettingTable::onUserEnter(const tagUserInfo& user) {
     if (isMe(user)) {
         m_round.coins = user.lScore;
@@ -135,6 +145,7 @@ void BettingTable::onUserEnter(const tagUserInfo& user) {
 
 void BettingTable::onCloseAfterRound(const std::string& text) {
     m_strCloseMessage = text;
+    m_bCloseAfterGame = true;
     showFarewell(text);
 }
 
@@ -174,9 +185,7 @@ void BettingTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     case SUB_S_PLACE_JETTON:
         return OnSubPlaceJetton(payload);
     case SUB_S_PLACE_JETTON_FAIL:
-        // Nothing was booked when the chip was sent, so only the size is checked.
-        payload.exact<CMD_S_PlaceJettonFail>();
-        return;
+        return OnSubPlaceJettonFail(payload);
     case SUB_S_CHANGE_BANKER:
         return OnSubChangeBanker(payload);
     case SUB_S_CANCEL_BANKER:
@@ -199,8 +208,8 @@ void BettingTable::OnSubGameFree(std::uint8_t seconds, std::optional<std::uint16
     m_round.m_wBankerTime = bankerTime.value_or(m_round.m_wBankerTime);
     enterPhase(GAME_STATUS_FREE, seconds);
     clearRound();
-    if (m_strCloseMessage)
-        showFarewell(*m_strCloseMessage);
+    if (m_bCloseAfterGame)
+        showFarewell(m_strCloseMessage);
 }
 
 void BettingTable::OnSubGameStart(wire::Payload payload) {
@@ -213,6 +222,7 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     PlaySound("sound/game/SPECIAL_START.mp3");
     clearRound();
     m_banker.hideMarks();
+    m_dealOvertaken = true;
 }
 
 void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
@@ -232,6 +242,11 @@ void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
     update(0);
 }
 
+// Nothing was booked when the chip was sent, so only the size is checked.
+void BettingTable::OnSubPlaceJettonFail(wire::Payload payload) {
+    payload.exact<CMD_S_PlaceJettonFail>();
+}
+
 void BettingTable::onOpenEarly() {
     KillGameClock();
     SetGameStatus(GS_GAME_END);
@@ -247,6 +262,7 @@ void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std
         return;
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");
+    m_dealOvertaken = false;
     m_dealer.setCards(result.cards);
     m_dealer.showCutCard(cutCard);
     if (!m_bEndShown)
@@ -274,14 +290,20 @@ void BettingTable::ShowEnd() {
 }
 
 void BettingTable::onHandsOpened() {
+    const betting::HandSet winners = CalResult();
+    if (m_dealOvertaken) {
+        // The screen and the scores are the new round's by now, so the old one is only booked.
+        m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
+        return m_dealer.HideCardEvent();
+    }
     ShowEnd();
-    CalResult();
+    m_areas.showMarks(winners);
 }
 
-void BettingTable::CalResult() {
+betting::HandSet BettingTable::CalResult() {
     const betting::HandSet winners = m_variant.rules.DeduceWinner(m_dealer.cards());
     m_trend.AddRecord(winners, m_round.m_lMeCurGameScore != 0);
-    m_areas.showMarks(winners);
+    return winners;
 }
 
 void BettingTable::clearRound() {
@@ -342,7 +364,7 @@ void BettingTable::ClareScene() {
     clearRound();
     m_dealer.stop();
     m_chipBar.forgetChoice();
-    m_strCloseMessage.reset();
+    m_bCloseAfterGame = false;
     m_round.m_lBankerWinScore = 0;
     m_round.m_lMeWinScore = 0;
     for (const char* name :
@@ -380,6 +402,7 @@ void BettingTable::restorePlay(const SceneState& scene, const SceneBets& bets, c
         m_dealer.openAtOnce();
         m_round.m_lMeCurGameScore = result.mine;
         m_round.m_lBankerCurGameScore = result.bankers;
+        m_round.m_wBankerTime = scene.bankerTime;
         ShowEnd();
     } else {
         showCoinsLessBets();

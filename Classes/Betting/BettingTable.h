@@ -53,18 +53,21 @@ protected:
 private:
     void onEventSceneMessage(std::uint8_t status, wire::Payload payload) override;
     void onOtherMessage(TCP_Command command, wire::Payload payload) override;
+    void onLogonFinish() override;
     void onUserEnter(const tagUserInfo& user) override;
     void onCloseAfterRound(const std::string& text) override;
     void OnEventGameClockInfo(std::uint16_t chair, std::uint16_t clockId, std::uint32_t secondsLeft) override;
 
     void bindScreen();
     void onReturnButton();
+    void SoundControl();
     void OnJettonDown(std::size_t area);
     void activeMission(TableMission mission);
     void doMission(TableMission mission);
 
     void OnSubGameStart(wire::Payload payload);
     void OnSubPlaceJetton(wire::Payload payload);
+    void OnSubPlaceJettonFail(wire::Payload payload);
     void OnSubChangeBanker(wire::Payload payload);
     void OnAllUserApplyUserList(wire::Payload payload);
     void onOpenEarly();
@@ -75,7 +78,7 @@ private:
     void SetBankerInfo(std::uint16_t chair, std::int64_t score);
     void ShowEnd();
     void onHandsOpened();
-    void CalResult();
+    betting::HandSet CalResult();
     void clearRound();
     void ClareScene();
 
@@ -89,11 +92,15 @@ private:
     const BettingVariant& m_variant;
     BettingRound m_round;
     bool m_bEndShown = false;
-    /// The server's word that it will close the table.
-    std::optional<std::string> m_strCloseMessage;
+    /// A new round has started since the dealer got his cards.
+    bool m_dealOvertaken = false;
+    /// The server has said that it will close the table, in these words.
+    bool m_bCloseAfterGame = false;
+    std::string m_strCloseMessage;
     std::int64_t m_lastChipSound = 0;
 
     engine::Node* m_root;
+    engine::Node* m_pAudioLayer;
     ChipAreas m_areas;
     ChipBar m_chipBar;
     Dealer m_dealer;

@@ -38,28 +38,32 @@ std::string passwordHash(std::string_view typed) {
 
 CoinBank::CoinBank(Node* root, NetDelegate& connection, const MissionSink& request)
     : m_connection(connection), m_panel(findChild(root, "Panel_OxBattleBank")),
-      m_balance(findChild<Label>(m_panel, "Text_BankHas")), m_pEditScore(addBox(m_panel, -137, 16, false)),
-      m_pEditPass(addBox(m_panel, 98, 32, true)) {
+      m_handle(findChild(m_panel, "Image_12")), m_balance(findChild<Label>(m_panel, "Text_BankHas")),
+      m_pEditScore(addBox(m_panel, -137, 16, false)), m_pEditPass(addBox(m_panel, 98, 32, true)) {
     m_pEditScore->setInputMode(EditBox::InputMode::Numeric);
-    bindToggle(root, "Button_2", m_panel, [this] {
-        setSelectAll(false);
-        OnBnClickedFresh();
-    });
-    bindToggle(m_panel, "Button_14", m_panel);
-    findChild<Widget>(m_panel, "Button_Select")->onClick([this] { setSelectAll(!m_bSelectAll); });
+    for (const char* button : {"Button_2", "Panel_OxBattleBank/Button_14"})
+        bindClick(root, button, [this] { OpenYinhang(); });
+    bindClick(m_panel, "Button_Select", [this] { setSelectAll(!m_bSelectAll); });
     for (const auto& [button, mission] : kRequests)
-        findChild<Widget>(m_panel, button)->onClick(std::bind_front(request, mission));
-    addDragging();
+        bindClick(m_panel, button, std::bind_front(request, mission));
+    m_handle->addTouchListener({.began = std::bind_front(&CoinBank::ccYinhangTouchBegin, this),
+                                .moved = std::bind_front(&CoinBank::ccYinhangTouchMove, this)});
 }
 
-void CoinBank::addDragging() {
-    Node* handle = findChild(m_panel, "Image_12");
-    const auto isOnHandle = [handle](const Touch& touch) { return handle->containsWorldPoint(touch.location); };
-    const auto follow = [panel = m_panel](const Touch& touch) {
-        if (panel->isVisible())
-            panel->setPosition(panel->getPosition() + Vec2{0, touch.delta().y});
-    };
-    handle->addTouchListener({.began = isOnHandle, .moved = follow});
+void CoinBank::OpenYinhang() {
+    if (!toggle(m_panel))
+        return;
+    setSelectAll(false);
+    OnBnClickedFresh();
+}
+
+bool CoinBank::ccYinhangTouchBegin(const Touch& touch) const {
+    return m_handle->containsWorldPoint(touch.location);
+}
+
+void CoinBank::ccYinhangTouchMove(const Touch& touch) {
+    if (m_panel->isVisible())
+        m_panel->setPosition(m_panel->getPosition() + Vec2{0, touch.delta().y});
 }
 
 void CoinBank::setSelectAll(bool all) {

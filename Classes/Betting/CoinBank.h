@@ -20,13 +20,16 @@ public:
     std::optional<std::int64_t> onReply(std::uint16_t sub, wire::Payload payload);
 
 private:
-    void addDragging();
+    void OpenYinhang();
+    bool ccYinhangTouchBegin(const engine::Touch& touch) const;
+    void ccYinhangTouchMove(const engine::Touch& touch);
     void setSelectAll(bool all);
     /// The typed amount. Without a positive one the player gets the reminder.
     std::optional<std::int64_t> getEditScore(std::string_view reminder) const;
 
     NetDelegate& m_connection;
     engine::Node* m_panel;
+    engine::Node* m_handle;
     engine::Label* m_balance;
     engine::EditBox* m_pEditScore;
     engine::EditBox* m_pEditPass;

@@ -25,6 +25,15 @@ RichText* makeRuleText(std::string_view keys) {
     return text;
 }
 
+void OpenPlayerList(Node* panel, const TableFrame& table) {
+    if (!toggle(panel))
+        return;
+    std::vector<UserRow> rows;
+    for (const auto& [id, user] : table.users())
+        rows.push_back({shortName(user), user.lScore, user.cbGender});
+    showUserRows(findChild<ScrollView>(panel, "ScrollView"), rows, 360, 10);
+}
+
 } // namespace
 
 std::string headOf(std::uint8_t gender) {
@@ -35,12 +44,13 @@ std::string shortName(const tagUserInfo& user) {
     return omitString(user.szNickName.view(), 8, 8);
 }
 
-void bindToggle(Node* root, std::string_view button, Node* panel, std::function<void()> onOpened) {
-    findChild<Widget>(root, button)->onClick([panel, onOpened = std::move(onOpened)] {
-        panel->setVisible(!panel->isVisible());
-        if (panel->isVisible() && onOpened)
-            onOpened();
-    });
+void bindClick(Node* root, std::string_view button, std::function<void()> handler) {
+    findChild<Widget>(root, button)->onClick(std::move(handler));
+}
+
+bool toggle(Node* panel) {
+    panel->setVisible(!panel->isVisible());
+    return panel->isVisible();
 }
 
 void showUserRows(ScrollView* list, std::span<const UserRow> rows, float shortHeight, float topGap) {
@@ -66,8 +76,8 @@ void showUserRows(ScrollView* list, std::span<const UserRow> rows, float shortHe
 
 void bindRulePage(Node* root, std::string_view keys) {
     Node* panel = findChild(root, "Panel_WebRule");
-    bindToggle(root, "Button_3", panel);
-    bindToggle(panel, "Button_7", panel);
+    for (const char* button : {"Button_3", "Panel_WebRule/Button_7"})
+        bindClick(root, button, [panel] { toggle(panel); });
 
     ScrollView* page = panel->add(ScrollView::create({260, 317}), {-210, 0});
     page->setAnchorPoint(anchor::TopLeft);
@@ -80,11 +90,6 @@ void bindRulePage(Node* root, std::string_view keys) {
 
 void bindPlayerList(Node* root, const TableFrame& table) {
     Node* panel = findChild(root, "Panel_PlayerList");
-    bindToggle(panel, "Button_hide", panel);
-    bindToggle(root, "Button_1", panel, [list = findChild<ScrollView>(panel, "ScrollView"), &table] {
-        std::vector<UserRow> rows;
-        for (const auto& [id, user] : table.users())
-            rows.push_back({shortName(user), user.lScore, user.cbGender});
-        showUserRows(list, rows, 360, 10);
-    });
+    for (const char* button : {"Button_1", "Panel_PlayerList/Button_hide"})
+        bindClick(root, button, [panel, &table] { OpenPlayerList(panel, table); });
 }

@@ -7,8 +7,9 @@
 std::string headOf(std::uint8_t gender);
 /// A nickname cut to the width of a list or a plaque.
 std::string shortName(const tagUserInfo& user);
-/// Makes a button show the panel and then call `onOpened`, or hide the panel when it is shown.
-void bindToggle(engine::Node* root, std::string_view button, engine::Node* panel, std::function<void()> onOpened = {});
+void bindClick(engine::Node* root, std::string_view button, std::function<void()> handler);
+/// Shows a hidden panel and hides a shown one. True when it is shown afterwards.
+bool toggle(engine::Node* panel);
 
 struct UserRow {
     std::string name;

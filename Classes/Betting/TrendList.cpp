@@ -36,11 +36,11 @@ void TrendList::setOpen(bool open) {
         findChild(m_root, name)->setVisible(open);
     findChild(m_root, "Panel_Record/Image_30")->setVisible(open);
     m_view->setVisible(open);
-    if (open)
-        m_view->schedule(
-            kFollowTimer, [this](float) { followScrolling(); }, 0);
-    else
-        m_view->unschedule(kFollowTimer);
+    if (!open)
+        return m_view->unschedule(kFollowTimer);
+    followScrolling();
+    m_view->schedule(
+        kFollowTimer, [this](float) { followScrolling(); }, 0);
 }
 
 void TrendList::AddRecord(betting::HandSet winners, bool mine) {
@@ -48,6 +48,12 @@ void TrendList::AddRecord(betting::HandSet winners, bool mine) {
     m_view->setInnerContainerSize({0, kRowHeight * static_cast<float>(m_records.size())});
     m_view->jumpToBottom();
     m_firstShown.reset();
+}
+
+void TrendList::addHistory(betting::HandSet winners) {
+    if (std::exchange(m_expectsHistory, false))
+        m_records.clear();
+    AddRecord(winners, false);
 }
 
 void TrendList::followScrolling() {

@@ -12,6 +12,9 @@ public:
 
     /// `mine` marks a round in which the own user won or lost.
     void AddRecord(betting::HandSet winners, bool mine);
+    /// The server tells the room's history at every log-on, so the next that comes replaces the rows.
+    void expectHistory() { m_expectsHistory = true; }
+    void addHistory(betting::HandSet winners);
 
 private:
     struct Record {
@@ -27,6 +30,7 @@ private:
     engine::ScrollView* m_view;
     std::span<const float> m_columns;
     std::vector<Record> m_records;
+    bool m_expectsHistory = false;
     /// The first record that has a row; nothing while the rows are out of date.
     std::optional<std::size_t> m_firstShown;
 };

@@ -15,7 +15,7 @@ constexpr Rect kChipField{{40, 40}, {70, 70}};
 constexpr Rect kChipFields[] = {kChipField, kChipField, kChipField, kChipField};
 constexpr float kTrendColumns[] = {30, 80, 130, 180};
 
-OpenHand openHand(betting::Cards hand) {
+OpenHand OpenOxBattleCard(betting::Cards hand) {
     Logic::Hand cards{};
     const std::uint8_t type = Logic::GetCardType(hand, &cards);
     const bool hasOx = type != Logic::kNoOx;
@@ -42,7 +42,7 @@ constexpr BettingStyle kStyle = {
 };
 
 constexpr BettingVariant kOxBattle = {
-    KIND_OXBATTLE, "res/Bank/OxBattleMainLayer.csb", "Game104_", Logic::kRules, kStyle, {120, 65}, openHand};
+    KIND_OXBATTLE, "res/Bank/OxBattleMainLayer.csb", "Game104_", Logic::kRules, kStyle, {120, 65}, OpenOxBattleCard};
 
 } // namespace
 

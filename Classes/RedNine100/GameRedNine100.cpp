@@ -7,7 +7,7 @@ namespace {
 using Logic = CRedNine100GameLogic;
 
 // The pictures of the pairs follow those of the points, the tens' first.
-OpenHand openHand(betting::Cards hand) {
+OpenHand OpenTwoCardCard(betting::Cards hand) {
     constexpr int kHighestPoints = 10;
     const int picture = Logic::GetCardType(hand) == Logic::kPair ? kHighestPoints + Logic::GetCardListPip(hand.first(1))
                                                                  : Logic::GetCardListPip(hand);
@@ -16,7 +16,7 @@ OpenHand openHand(betting::Cards hand) {
 }
 
 constexpr BettingVariant kRedNine = {
-    KIND_REDNINE100, "res/Bank/RedNine100Layer.csb", "Game9_", Logic::kRules, kTwoCardStyle, {43, 63}, openHand};
+    KIND_REDNINE100, "res/Bank/RedNine100Layer.csb", "Game9_", Logic::kRules, kTwoCardStyle, {43, 63}, OpenTwoCardCard};
 
 } // namespace
 

@@ -128,7 +128,8 @@ bool TableFrame::ensureConnected() {
 // ---- The connection's events
 
 void TableFrame::onConnected() {
-    base::log("{}onConnected", m_rules.logPrefix);
+    if (m_rules.logsArrivals)
+        base::log("{}onConnected", m_rules.logPrefix);
     connection().sendData(MAIN_GR_LOGON, SUB_GR_LOGON_USER, makeTableLogon(m_rules));
 }
 
@@ -221,7 +222,7 @@ void TableFrame::onSocketSubUserEnter(wire::Payload payload) {
         return;
     session().m_bLowCoin = false;
     beforeUserEnter(*user);
-    if (m_rules.logsDetails)
+    if (m_rules.logsDetails && m_rules.logsArrivals)
         base::log("{} 用户进入 积分{}", NetUtil::ansi2utf8(user->szNickName.view()), user->lScore);
     if (isMe(*user))
         m_MeUserInfo = *user;
@@ -242,7 +243,7 @@ void TableFrame::onSocketSubUserStatus(wire::Payload payload) {
     const tagUserInfo user = entry->second; // a copy, since the hooks may empty the map
     if (isMe(user))
         m_MeUserInfo.cbUserStatus = user.cbUserStatus;
-    if (user.cbUserStatus == USER_STATUS_SIT)
+    if (user.cbUserStatus == USER_STATUS_SIT && m_rules.logsArrivals)
         base::log("User:{} User Sit", user.dwUserID);
     if (user.cbUserStatus == USER_STATUS_READY)
         base::log("User:{} User Ready", user.dwUserID);

@@ -25,6 +25,8 @@ struct TableRules {
     bool logsDetails = true;
     /// Goes before the log's lines for the connection's events.
     const char* logPrefix = "";
+    /// Without it, the log gets no line for a new connection, an arriving user's name and score, or a sitting down.
+    bool logsArrivals = true;
 };
 
 class TableFrame : public engine::Layer, private NetListener {

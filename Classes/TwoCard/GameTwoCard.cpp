@@ -6,7 +6,7 @@ namespace {
 
 using Logic = CTwoCardGameLogic;
 
-OpenHand openHand(betting::Cards hand) {
+OpenHand OpenTwoCardCard(betting::Cards hand) {
     const bool isNamed = Logic::GetCardType(hand) != Logic::kPoints;
     return {.cards = {hand.begin(), hand.end()},
             .places = kTwoCardStyle.dealtPlaces,
@@ -16,7 +16,7 @@ OpenHand openHand(betting::Cards hand) {
 }
 
 constexpr BettingVariant kTwoCard = {
-    KIND_TWOCARD, "res/Bank/TwoCardMainLayer.csb", "Game105_", Logic::kRules, kTwoCardStyle, {45, 55}, openHand};
+    KIND_TWOCARD, "res/Bank/TwoCardMainLayer.csb", "Game105_", Logic::kRules, kTwoCardStyle, {45, 55}, OpenTwoCardCard};
 
 } // namespace
 

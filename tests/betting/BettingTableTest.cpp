@@ -324,6 +324,56 @@ TEST(BettingTable, ALongTrendListMakesOnlyTheRowsInView) {
     EXPECT_THAT(player.findAll("res/Bank/m_picNoMeLose.png"), SizeIs(AllOf(Ge(4 * 7), Le(4 * 9))));
 }
 
+TEST(BettingTable, ADealThatRunsIntoTheNextRoundIsBookedAndLeavesThatRoundAlone) {
+    Bettor player(kRedNine);
+    player.endRound(kRedNine.cards, 300);
+    player.wait(2);
+    player.sendGame(99, RawRecord(7));
+    player.startBetting();
+    player.wait(kRedNine.showSeconds);
+    EXPECT_FALSE(player.sees("Panel_End"));
+    EXPECT_FALSE(player.sees("Image_BankLose"));
+    EXPECT_EQ(player.text("Text_BankScore"), "9,0000,0000");
+    EXPECT_EQ(player.text("Text_MeWinScore"), "300");
+
+    player.endRound(kRedNine.cards, 400);
+    player.wait(1.6);
+    EXPECT_THAT(player.types(), IsEmpty());
+    ASSERT_TRUE(player.waitFor("Panel_End", 12));
+    player.press("Button_ShowRecord");
+    EXPECT_EQ(player.text("Text_MeWinScore"), "700");
+    EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * 2));
+}
+
+TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDoubled) {
+    Bettor player(kOx);
+    player.sendGame(106, RawRecord(8));
+    player.sendSystemMessage(0x0002, "即将维护");
+    player.game.close();
+    player.wait();
+    player.pressOk();
+    player.press("Button_UpBank");
+    player.press("Button_up");
+    ASSERT_TRUE(player.waitUntil([&] { return player.game.connectionCount() == 2; }));
+    player.seat({{.chair = kMe}});
+    EXPECT_FALSE(player.takeGame(2)) << "the request is lost";
+
+    player.sendGame(106, RawRecord(8));
+    player.sendGame(106, RawRecord(4));
+    player.press("Button_ShowRecord");
+    EXPECT_THAT(player.findAll("res/Bank/m_picNoMeLose.png"), SizeIs(3 * 4));
+}
+
+TEST(BettingTable, AFloodOfApplicationsMakesAtMostAHundredRows) {
+    Bettor player(kOx);
+    player.press("Button_UpBank");
+    const int nodesBefore = player.driver().stats().nodes;
+    for (int count = 0; count < 130; ++count)
+        player.game.send(200, 103, RawRecord(2).u16(0, kOther));
+    player.wait();
+    EXPECT_EQ(player.driver().stats().nodes - nodesBefore, 100 * 4);
+}
+
 TEST(BettingTable, TheCoinBankSendsItsRequestsAndShowsTheReplies) {
     Bettor player(kTiles);
     const auto logonHash = player.game.take(1, 2).value().textAt(15, 33);
