@@ -77,6 +77,8 @@ void EditBox::beginEditing() {
     hasKeyboard = true;
     press(EditKey::End);
     director().getView()->startTextInput(toWorld().bounds(localBox()));
+    if (m_onEditingBegan)
+        m_onEditingBegan();
 }
 
 void EditBox::endEditing() {
@@ -91,6 +93,8 @@ void EditBox::endEditing() {
 bool EditBox::accepts(char32_t character) const {
     if (m_characters.size() >= m_maxLength || character < U' ' || character == 0x7F)
         return false;
+    if (m_mode == InputMode::PhoneNumber)
+        return std::u32string_view(U"0123456789+-*# ").find(character) != std::u32string_view::npos;
     if (m_mode != InputMode::Numeric)
         return true;
     if (m_caret == 0 && m_characters.starts_with(U'-'))

@@ -12,7 +12,7 @@ enum class EditKey { Left, Right, Home, End, Backspace, Delete };
 class EditBox : public Sprite {
 public:
     /// A multi-line box wraps its text; the return key still ends the editing.
-    enum class InputMode { SingleLine, Numeric, MultiLine };
+    enum class InputMode { SingleLine, Numeric, MultiLine, PhoneNumber };
 
     /// What a box without a limit of its own takes, so that a paste cannot outgrow a texture.
     static constexpr std::size_t kLongestText = 256;
@@ -33,6 +33,7 @@ public:
     void setPassword(bool hidden);
 
     /// These hear only what the player does.
+    void onEditingBegan(std::function<void()> handler) { m_onEditingBegan = std::move(handler); }
     void onEdited(std::function<void()> handler) { m_onEdited = std::move(handler); }
     void onEditingEnded(std::function<void()> handler) { m_onEditingEnded = std::move(handler); }
 
@@ -69,6 +70,7 @@ private:
     TextBlock m_beforeCaret; ///< only measured
     TextBlock m_placeHolder;
     Color m_textColor;
+    std::function<void()> m_onEditingBegan;
     std::function<void()> m_onEdited;
     std::function<void()> m_onEditingEnded;
 };

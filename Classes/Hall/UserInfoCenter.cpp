@@ -102,7 +102,7 @@ void UserInfoCenter::buildBasePage(Node* page) {
 void UserInfoCenter::buildDetailPage(Node* page) {
     m_details = {addAccountBox(page, {364, 40}, {-137, 50}, DetailsForm::kRealNameLength),
                  addAccountBox(page, {364, 40}, {-137, -12}, DetailsForm::kPassPortLength),
-                 addAccountBox(page, {133, 40}, {-138, -75}, DetailsForm::kPhoneLength, InputMode::Numeric),
+                 addAccountBox(page, {133, 40}, {-138, -75}, DetailsForm::kPhoneLength, InputMode::PhoneNumber),
                  addAccountBox(page, {133, 40}, {93, -75}, DetailsForm::kFourthLength, InputMode::Numeric)};
 }
 

@@ -13,7 +13,10 @@ public:
 
 private:
     bool initWithRoom(ReChargeLayer* recharge);
+    void editBoxEditingDidBegin();
+    void editBoxTextChanged();
     void editBoxEditingDidEnd();
+    void editBoxReturn();
     void onExchange();
 
     ReChargeLayer* m_recharge = nullptr;
