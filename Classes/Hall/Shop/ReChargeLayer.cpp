@@ -18,20 +18,11 @@ namespace {
 constexpr std::chrono::seconds kWebTimeOut{10};
 constexpr int kExchangeAttempts = 5;
 constexpr std::size_t kReplyFields = 4;
+// More bytes than a message box or a result label can show.
+constexpr std::size_t kLongestShownField = 256;
 
 constexpr std::pair<int, Vec2> kPackages[] = {{10, {-70, 78}},    {20, {118, 78}},    {50, {306, 78}},
                                               {100, {-70, -138}}, {300, {118, -138}}, {500, {306, -138}}};
-
-struct Tab {
-    const char* name;
-    PayMethod method;
-    std::optional<WebPage> page;
-};
-
-constexpr Tab kTabs[] = {{"Alipay", PayMethod::Alipay},
-                         {"WxPay", PayMethod::WeChatPay},
-                         {"Taobao", PayMethod::None, WebPage::Shop},
-                         {"CardPay", PayMethod::None, WebPage::CardPay}};
 
 enum ExchangeCode { EXCHANGE_NO_NEWS, EXCHANGE_DONE, EXCHANGE_TOO_FEW_INGOTS, EXCHANGE_INVALID_ORDER };
 
@@ -39,6 +30,21 @@ enum ExchangeCode { EXCHANGE_NO_NEWS, EXCHANGE_DONE, EXCHANGE_TOO_FEW_INGOTS, EX
 std::string fetch(const std::string& url) {
     const HttpResponse response = httpGet(url, kWebTimeOut);
     return response.succeeded ? response.body : "";
+}
+
+/// The web server's answer to a signed order.
+std::string placeOrder(PayMethod method, int price) {
+    const std::string url = paymentOrderUrl(method, price);
+    std::string body = fetch(url);
+    base::log("URL:{}", withoutQuery(url));
+    return body;
+}
+
+std::optional<JavaBridge::Order> readOrder(const std::string& body) {
+    const std::vector<std::string> fields = base::split(body, '|');
+    if (fields.size() != kReplyFields)
+        return std::nullopt;
+    return JavaBridge::Order{fields[0], fields[1], fields[2], fields[3]};
 }
 
 } // namespace
@@ -54,10 +60,11 @@ bool ReChargeLayer::initWithRoom(Lobby* lobby) {
     addBackground("room/bg_ReCharge.png");
     buildPackages();
     buildTabs();
-    addButton(this, "login/bt_BrowserClose", visibleCentre() + Vec2{370, 215}, [this] { close(); });
+    addButton(this, "login/bt_BrowserClose", visibleCentre() + Vec2{370, 215}, [this] { onMenuClose(); });
     buildExchange();
     m_webView = add(WebView::create({588, 428}), {505, 213}, 1);
-    chooseTab(0);
+    m_webView->loadURL(webAddress(WebPage::Shop));
+    onMenuAlipay();
     return true;
 }
 
@@ -65,15 +72,20 @@ void ReChargeLayer::buildPackages() {
     m_packages = add(Node::create(), visibleCentre(), 1);
     for (const auto& package : kPackages)
         addButton(m_packages, fmt::format("room/pay/bt_Coin{}", package.first), package.second,
-                  [this, price = package.first] { placeOrder(price); });
+                  [this, price = package.first] { onMenuCoin(price); });
 }
 
 void ReChargeLayer::buildTabs() {
+    static constexpr std::pair<const char*, void (ReChargeLayer::*)()> kTabs[TAB_COUNT] = {
+        {"Alipay", &ReChargeLayer::onMenuAlipay},
+        {"WxPay", &ReChargeLayer::onMenuWxpay},
+        {"Taobao", &ReChargeLayer::onMenuTaobao},
+        {"CardPay", &ReChargeLayer::onMenuCardPay}};
     Vec2 place = visibleCentre() + Vec2{-292, 118};
     for (std::size_t index = 0; index < m_tabs.size(); ++index, place.y -= 60) {
-        const std::string stem = fmt::format("room/pay/bt_{}", kTabs[index].name);
+        const std::string stem = fmt::format("room/pay/bt_{}", kTabs[index].first);
         m_tabs[index] = addButton(this, {stem + "N.png", stem + "S.png", stem + "S.png"}, place,
-                                  [this, index] { chooseTab(index); });
+                                  std::bind_front(kTabs[index].second, this));
     }
 }
 
@@ -91,35 +103,57 @@ void ReChargeLayer::buildExchange() {
     m_secondResult = addResult(-210);
 }
 
-void ReChargeLayer::close() {
-    m_exchange->close();
-    ShadeLayer::close();
+void ReChargeLayer::onMenuAlipay() {
+    chooseTab(TAB_ALIPAY, PayMethod::Alipay);
 }
 
-void ReChargeLayer::chooseTab(std::size_t index) {
-    const Tab& tab = kTabs[index];
-    m_payMethod = tab.method;
+void ReChargeLayer::onMenuWxpay() {
+    chooseTab(TAB_WXPAY, PayMethod::WeChatPay);
+}
+
+void ReChargeLayer::onMenuTaobao() {
+    chooseTab(TAB_SHOP, PayMethod::None);
+    m_webView->loadURL(webAddress(WebPage::Shop));
+}
+
+void ReChargeLayer::onMenuCardPay() {
+    chooseTab(TAB_CARD_PAY, PayMethod::None);
+    m_webView->loadURL(webAddress(WebPage::CardPay));
+}
+
+void ReChargeLayer::chooseTab(Tab tab, PayMethod method) {
+    m_payMethod = method;
     for (Button* button : m_tabs)
-        button->setEnabled(button != m_tabs[index]);
-    m_packages->setVisible(!tab.page);
-    m_webView->setVisible(tab.page.has_value());
-    if (tab.page)
-        m_webView->loadURL(webAddress(*tab.page));
+        button->setEnabled(button != m_tabs[tab]);
+    m_packages->setVisible(method != PayMethod::None);
+    m_webView->setVisible(method == PayMethod::None);
 }
 
-void ReChargeLayer::placeOrder(int price) {
-    if (m_payMethod == PayMethod::None)
-        return;
-    const std::string url = paymentOrderUrl(m_payMethod, price);
-    const std::vector<std::string> fields = base::split(fetch(url), '|');
-    base::log("URL:{}", withoutQuery(url));
-    if (fields.size() != kReplyFields)
-        return;
-    const JavaBridge::Order order{fields[0], fields[1], fields[2], fields[3]};
+void ReChargeLayer::onMenuCoin(int price) {
     if (m_payMethod == PayMethod::Alipay)
-        return AliPay_Jni(order);
-    base::log(" 读取网页完成，调起微信支付 ");
-    WxPay_Jni(order);
+        AliPay(price);
+    else if (m_payMethod == PayMethod::WeChatPay)
+        WxPay(price);
+}
+
+void ReChargeLayer::AliPay(int price) {
+    HttpAliPay(placeOrder(PayMethod::Alipay, price));
+}
+
+void ReChargeLayer::WxPay(int price) {
+    HttpWxPay(placeOrder(PayMethod::WeChatPay, price));
+}
+
+void ReChargeLayer::HttpAliPay(const std::string& body) {
+    if (const auto order = readOrder(body))
+        AliPay_Jni(*order);
+}
+
+void ReChargeLayer::HttpWxPay(const std::string& body) {
+    if (const auto order = readOrder(body)) {
+        base::log(" 读取网页完成，调起微信支付 ");
+        WxPay_Jni(*order);
+    }
 }
 
 void ReChargeLayer::ChangeYB(std::int32_t ingots) {
@@ -135,8 +169,10 @@ void ReChargeLayer::HttpYB(const std::string& url, const std::string& body) {
         return;
     base::log("HttpYB:{}, content :{} ", withoutQuery(url), body);
     m_lastHandledUrl = url;
-    if (const auto fields = base::split(body, '|'); fields.size() == kReplyFields)
-        m_lobby->updateRechargeDlg(fields[0], fields[1], fields[2], fields[3]);
+    const std::vector<std::string> fields = base::split(body, '|');
+    const auto shown = [&fields](std::size_t index) { return base::cutUtf8(fields[index], kLongestShownField); };
+    if (fields.size() == kReplyFields)
+        m_lobby->updateRechargeDlg(fields[0], shown(1), shown(2), shown(3));
     else
         PopupLayer::showPopup(" 兑换失败！ ");
 }

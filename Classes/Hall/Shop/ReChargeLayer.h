@@ -18,24 +18,36 @@ class ReChargeLayer : public ShadeLayer {
 public:
     static ReChargeLayer* create(Lobby* lobby);
 
-    void close() override;
     /// Asks the web server to turn ingots into coins, until it answers or five attempts have failed.
     void ChangeYB(std::int32_t ingots);
     /// Shows the four fields of the server's answer to that.
     void updateScore(std::string_view code, std::string_view amount, std::string_view text1, std::string_view text2);
 
 private:
+    enum Tab { TAB_ALIPAY, TAB_WXPAY, TAB_SHOP, TAB_CARD_PAY, TAB_COUNT };
+
     bool initWithRoom(Lobby* lobby);
     void buildPackages();
     void buildTabs();
     void buildExchange();
-    void chooseTab(std::size_t index);
-    void placeOrder(int price);
+
+    void onMenuAlipay();
+    void onMenuWxpay();
+    void onMenuTaobao();
+    void onMenuCardPay();
+    void chooseTab(Tab tab, PayMethod method);
+    void onMenuCoin(int price);
+    void onMenuClose() { close(); }
+
+    void AliPay(int price);
+    void WxPay(int price);
+    static void HttpAliPay(const std::string& body);
+    static void HttpWxPay(const std::string& body);
     void HttpYB(const std::string& url, const std::string& body);
 
     Lobby* m_lobby = nullptr;
     engine::Node* m_packages = nullptr;
-    std::array<engine::Button*, 4> m_tabs{};
+    std::array<engine::Button*, TAB_COUNT> m_tabs{};
     engine::WebView* m_webView = nullptr;
     ChangeYBLayer* m_exchange = nullptr;
     engine::Label* m_firstResult = nullptr;
