@@ -32,6 +32,8 @@ bool OptionLayer::initWithRoom(Lobby*) {
     };
     m_sound = addSlider(17);
     m_light = addSlider(-61);
+    updateSoundValue(audio().getEffectsVolume());
+    updateLightValue(getScreenBrightness());
     m_sound->onChange([this] { onSoundValueChanged(); });
     m_light->onChange([this] { onLightValueChanged(); });
     return true;
