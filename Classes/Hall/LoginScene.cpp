@@ -139,9 +139,9 @@ void Login::doMission(int mission) {
     case MISSION_ACCOUNT_LOGON:
         m_strAccounts = m_pages->getAccount();
         m_strPassword = m_pages->getPassword();
-        return sendLogonData(m_strAccounts, m_pages->getPasswordHash(), LOGON_KIND_ACCOUNT);
+        return sendLogonData(m_strAccounts, m_pages->getPasswordHash());
     case MISSION_WECHAT_LOGON:
-        return sendLogonData(m_strWxAccounts, m_strWxPassword, LOGON_KIND_WECHAT);
+        return sendLogonDataWX(m_strWxAccounts, m_strWxPassword);
     case MISSION_VISITOR_LOGON:
         return sendLoginDataYK();
     case MISSION_ENTER_ROOM_LIST:
@@ -153,7 +153,15 @@ void Login::doMission(int mission) {
     }
 }
 
-void Login::sendLogonData(std::string_view account, std::string passwordHash, std::uint8_t logonKind) {
+void Login::sendLogonData(std::string_view account, std::string passwordHash) {
+    sendLogon(account, std::move(passwordHash), LOGON_KIND_ACCOUNT);
+}
+
+void Login::sendLogonDataWX(std::string_view account, std::string passwordHash) {
+    sendLogon(account, std::move(passwordHash), LOGON_KIND_WECHAT);
+}
+
+void Login::sendLogon(std::string_view account, std::string passwordHash, std::uint8_t logonKind) {
     session().ResetGameServer();
     session().m_wGameKindID = 0;
     session().m_byLogonKind = logonKind;

@@ -45,7 +45,9 @@ private:
     void showIdentityDialog();
 
     void doMission(int mission) override;
-    void sendLogonData(std::string_view account, std::string passwordHash, std::uint8_t logonKind);
+    void sendLogonData(std::string_view account, std::string passwordHash);
+    void sendLogonDataWX(std::string_view account, std::string passwordHash);
+    void sendLogon(std::string_view account, std::string passwordHash, std::uint8_t logonKind);
     void sendRegData(std::string account, std::string_view nickname, std::string password, bool female,
                      std::uint8_t logonKind);
     void sendLoginDataYK();

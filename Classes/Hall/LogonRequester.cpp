@@ -9,11 +9,6 @@ namespace {
 
 constexpr float kFailOverConnectSeconds = 1;
 
-bool isLogon(int mission) {
-    return mission == MISSION_REGISTER || mission == MISSION_ACCOUNT_LOGON || mission == MISSION_WECHAT_LOGON ||
-           mission == MISSION_VISITOR_LOGON;
-}
-
 } // namespace
 
 LogonRequester::LogonRequester(HallRequester::Client& client, ConnectLayer* overlay)
@@ -37,9 +32,23 @@ void LogonRequester::connect() {
     m_pNetDelegate->connect();
 }
 
+LogonRequester::LogonMode LogonRequester::logonModeOf(int mission) {
+    switch (mission) {
+    case MISSION_ACCOUNT_LOGON:
+        return LogonMode::Account;
+    case MISSION_WECHAT_LOGON:
+        return LogonMode::WeChat;
+    case MISSION_VISITOR_LOGON:
+        return LogonMode::Visitor;
+    case MISSION_REGISTER:
+        return LogonMode::Registration;
+    }
+    return LogonMode::None;
+}
+
 void LogonRequester::doMission() {
-    if (isLogon(m_nMission)) {
-        m_logonSent = true;
+    if (const LogonMode mode = logonModeOf(m_nMission); mode != LogonMode::None) {
+        m_byLogonMode = mode;
         schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
     }
     m_client.doMission(m_nMission);
@@ -47,7 +56,7 @@ void LogonRequester::doMission() {
 
 void LogonRequester::endSeries() {
     m_unanswered = false;
-    m_logonSent = false;
+    m_byLogonMode = LogonMode::None;
     m_nLogonTryIndex = 0;
     unschedule(&LogonRequester::LoginTimeOut);
 }
@@ -94,7 +103,7 @@ void LogonRequester::TryConnect() {
 void LogonRequester::LoginTimeOut(float) {
     unschedule(&LogonRequester::LoginTimeOut);
     m_pNetDelegate->disconnect();
-    if (takeNextAddress() && m_logonSent)
+    if (takeNextAddress() && m_byLogonMode != LogonMode::None)
         connectToTakenAddress();
 }
 

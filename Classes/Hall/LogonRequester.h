@@ -26,6 +26,10 @@ public:
     NetDelegate& connection() const { return *m_pNetDelegate.get(); }
 
 private:
+    enum class LogonMode : std::uint8_t { None, Account, WeChat, Visitor, Registration };
+
+    static LogonMode logonModeOf(int mission);
+
     void onMessageRead(TCP_Command command, wire::Payload payload) override;
     void onConnected() override;
     void onConnectTimeout() override;
@@ -45,6 +49,7 @@ private:
     engine::RefPtr<NetDelegate> m_pNetDelegate;
     int m_nMission = 0;
     bool m_unanswered = false;
-    bool m_logonSent = false; ///< only a log-on or a registration is worth repeating after silence
+    /// The log-on or registration in flight; no other request is worth repeating after silence.
+    LogonMode m_byLogonMode = LogonMode::None;
     std::size_t m_nLogonTryIndex = 0;
 };

@@ -40,7 +40,7 @@ bool BankLayerNew::Init(Login* login) {
     m_requester = HallRequester::addTo(this, *this, {});
     Node* root = add(loadLayout("res/Bank/BankLayer.csb"), visibleCentre());
     root->setAnchorPoint(anchor::Centre);
-    onPress(findChild<Button>(root, "ButtonCancel"), [this] { close(); });
+    onPress(findChild<Button>(root, "ButtonCancel"), [this] { Cancel(); });
     buildTabs(root);
     buildPages();
     ShowPage(PAGE_CASH);
@@ -69,8 +69,8 @@ void BankLayerNew::buildPages() {
     const auto button = [this](Page page, const char* name) { return findChild<Button>(m_tabs[page].page, name); };
     onPress(button(PAGE_TRANSFER, "Button_send"), [this] { GoldTranse(); });
     onPress(button(PAGE_RECORDS, "Button_9"), [this] { RecordSearch(); });
-    onPress(button(PAGE_CASH, "Button_13"), [this] { moveGold(MISSION_SAVE); });
-    onPress(button(PAGE_CASH, "Button_13_0"), [this] { moveGold(MISSION_TAKE); });
+    onPress(button(PAGE_CASH, "Button_13"), [this] { SaveGold(); });
+    onPress(button(PAGE_CASH, "Button_13_0"), [this] { OutGold(); });
     onPress(button(PAGE_PASSWORD, "Button_23"), [this] { ChangePw(); });
 }
 

@@ -40,9 +40,11 @@ private:
     void ShowPage(Page page);
     void update(float);
 
+    void Cancel() { close(); }
     void GoldTranse();
     void MakeSureToTranse(int button);
-    /// A deposit or a withdrawal.
+    void SaveGold() { moveGold(MISSION_SAVE); }
+    void OutGold() { moveGold(MISSION_TAKE); }
     void moveGold(Mission mission);
     void RecordSearch();
     void ChangePw();

@@ -22,18 +22,20 @@ std::int64_t getLLNum(const EditBox* box) {
     return base::parseInteger(box->getText());
 }
 
-/// "Button1" and those after it: first the steps that add to the box, then the player's `totals`, then zero.
-void bindQuickAmounts(Node* page, EditBox* box, std::initializer_list<std::int64_t tagUserData::*> totals) {
-    int number = 0;
-    const auto bindNext = [&](std::function<std::int64_t()> amount) {
-        onPress(findChild<Button>(page, fmt::format("Button{}", ++number)),
-                [box, amount] { box->setText(std::to_string(amount())); });
-    };
-    for (const std::int64_t step : kQuickSteps)
-        bindNext([box, step] { return base::saturatingAdd(getLLNum(box), step); });
-    for (const auto total : totals)
-        bindNext([total] { return session().m_UserData.*total; });
-    bindNext([] { return 0; });
+/// Binds "Button1" and those after it; `action` hears which one was pressed, counted from 0.
+void bindQuickAmounts(Node* page, int count, const std::function<void(int)>& action) {
+    for (int index = 0; index < count; ++index)
+        onPress(findChild<Button>(page, fmt::format("Button{}", index + 1)), std::bind_front(action, index));
+}
+
+/// The first buttons add a step to the box, the next ones enter the `totals`, and the last one enters zero.
+void enterQuickAmount(EditBox* box, std::size_t index, std::initializer_list<std::int64_t> totals) {
+    std::int64_t amount = 0;
+    if (index < std::size(kQuickSteps))
+        amount = base::saturatingAdd(getLLNum(box), kQuickSteps[index]);
+    else if (const std::size_t total = index - std::size(kQuickSteps); total < totals.size())
+        amount = std::data(totals)[total];
+    box->setText(std::to_string(amount));
 }
 
 Label* findAmountLabel(Node* page, std::string_view name) {
@@ -52,19 +54,23 @@ void BankTransferPage::build(Node* page) {
     m_inBank = findAmountLabel(page, "Text_gold");
     CheckBox* byNickName = addRadioBox(page, {-115, 48});
     CheckBox* byNumber = addRadioBox(page, {37, 48});
-    makeRadioPair(byNickName, byNumber, [this](bool first) { setTargetMode(first); });
+    makeRadioPair(byNickName, byNumber, [this](bool first) { onCheckBoxEvent(first); });
     m_target = addAccountBox(page, {126, 40}, {-145, -13}, 15);
     m_amount = addAccountBox(page, {136, 40}, {97, -13}, kNoLimit, InputMode::Numeric);
-    bindQuickAmounts(page, m_amount, {&tagUserData::lInsure});
-    setTargetMode(true);
+    bindQuickAmounts(page, 6, [this](int index) { AddSendGold(index); });
+    onCheckBoxEvent(true);
 }
 
-void BankTransferPage::setTargetMode(bool byNickName) {
+void BankTransferPage::onCheckBoxEvent(bool byNickName) {
     m_byNickName = byNickName;
     m_nameCaption->setVisible(byNickName);
     m_numberCaption->setVisible(!byNickName);
     m_target->setInputMode(byNickName ? InputMode::SingleLine : InputMode::Numeric);
     m_target->setText({});
+}
+
+void BankTransferPage::AddSendGold(int index) {
+    enterQuickAmount(m_amount, index, {session().m_UserData.lInsure});
 }
 
 void BankTransferPage::update() {
@@ -109,7 +115,11 @@ void BankCashPage::build(Node* page) {
     m_inBank = findAmountLabel(page, "Text_bankhas");
     m_inHand = findAmountLabel(page, "Text_handhas");
     m_amount = addAccountBox(page, {204, 40}, {-133, 69}, 16, InputMode::Numeric);
-    bindQuickAmounts(page, m_amount, {&tagUserData::lScore, &tagUserData::lInsure});
+    bindQuickAmounts(page, 7, [this](int index) { setEditGoldText(index); });
+}
+
+void BankCashPage::setEditGoldText(int index) {
+    enterQuickAmount(m_amount, index, {session().m_UserData.lScore, session().m_UserData.lInsure});
 }
 
 void BankCashPage::update() {

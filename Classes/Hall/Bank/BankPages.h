@@ -19,7 +19,8 @@ public:
     CMD_InsureTransfer transferRequest() const;
 
 private:
-    void setTargetMode(bool byNickName);
+    void onCheckBoxEvent(bool byNickName);
+    void AddSendGold(int index);
 
     engine::Node* m_nameCaption = nullptr;
     engine::Node* m_numberCaption = nullptr;
@@ -38,6 +39,8 @@ public:
     std::int64_t getEditScore() const;
 
 private:
+    void setEditGoldText(int index);
+
     engine::EditBox* m_amount = nullptr;
     engine::Label* m_total = nullptr;
     engine::Label* m_inBank = nullptr;

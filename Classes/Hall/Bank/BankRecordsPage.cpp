@@ -45,8 +45,8 @@ void BankRecordsPage::build(Node* page) {
     m_periodLabel = findChild<Label>(page, "Text_1");
     m_periodLabel->setColor(kAccountInk);
     m_pageLabel = findChild<Label>(page, "Panel_Page/Text_26");
-    onPress(findChild<Button>(page, "Panel_Page/Button_up"), [this] { turnTo(m_page - 1); });
-    onPress(findChild<Button>(page, "Panel_Page/Button_down"), [this] { turnTo(m_page + 1); });
+    onPress(findChild<Button>(page, "Panel_Page/Button_up"), [this] { RecordUp(); });
+    onPress(findChild<Button>(page, "Panel_Page/Button_down"), [this] { RecordDown(); });
     buildDayPanel(page);
     ClearRecord();
 }

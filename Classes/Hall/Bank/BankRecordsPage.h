@@ -23,6 +23,8 @@ private:
     static constexpr int kRecentPeriod = 1, kPeriods = 8;
 
     void buildDayPanel(engine::Node* page);
+    void RecordUp() { turnTo(m_page - 1); }
+    void RecordDown() { turnTo(m_page + 1); }
     void turnTo(int page);
     int pageCount() const;
     void ClearRecord();

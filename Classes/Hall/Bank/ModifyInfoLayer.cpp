@@ -23,7 +23,7 @@ bool ModifyInfoLayer::initWithLogin(Login* login) {
     m_details = {addBox(124, DetailsForm::kRealNameLength), addBox(60, DetailsForm::kPassPortLength),
                  addBox(-4, DetailsForm::kPhoneLength), addBox(-68, DetailsForm::kFourthLength)};
     addButton(this, "room/bt_ModifyInfo", centre + Vec2{-80, -170}, [this] { onModify(); });
-    addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -170}, [this] { close(); });
+    addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -170}, [this] { onMenuClose(); });
     m_connection = makeConnection(*this, session().GetHallAddress());
     return true;
 }

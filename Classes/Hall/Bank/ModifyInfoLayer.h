@@ -15,6 +15,7 @@ public:
 private:
     bool initWithLogin(Login* login);
     void onModify();
+    void onMenuClose() { close(); }
     void sendModifyInfo();
     void OnModifyInfoSuccess(int button);
     void showOverlay(bool shown);
