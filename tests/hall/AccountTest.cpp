@@ -39,6 +39,16 @@ struct Account : Test, ScriptedHall {
         hall.send(3, sub, data);
         wait();
     }
+    void switchAccounts() {
+        press("login/bt_ExitRoomN.png");
+        press("room/bt_SwitchAccountsN.png");
+        logOn();
+    }
+    void askForDetails() {
+        press("login/bt_BankN.png");
+        reply(414, RawRecord(4).u32(0, 1).text(4, "details"));
+        pressOk();
+    }
     void openBank(int tab) {
         press("login/bt_BankN.png");
         reply(403, RawRecord(30).i64(6, kScore).i64(14, kInsure));
@@ -228,9 +238,7 @@ TEST_F(Account, ThePersonalCentreSendsItsPagesAndKeepsNothingForTheNextAccount) 
     press("Button1");
     press("ButtonCancel");
 
-    press("login/bt_ExitRoomN.png");
-    press("room/bt_SwitchAccountsN.png");
-    logOn();
+    switchAccounts();
     driver().tap(kAvatar);
     wait();
     reply(301, RawRecord(4));
@@ -242,9 +250,7 @@ TEST_F(Account, ThePersonalCentreSendsItsPagesAndKeepsNothingForTheNextAccount) 
 }
 
 TEST_F(Account, TheBankOpensOnceTheWantedDetailsAreGiven) {
-    press("login/bt_BankN.png");
-    reply(414, RawRecord(4).u32(0, 1).text(4, "details"));
-    pressOk();
+    askForDetails();
     snapshot("modify-info");
     const std::pair<float, const char*> entries[] = {{364, "Li"}, {300, "11010519491231002X"}, {236, "138"}};
     for (const auto& [y, text] : entries) {
@@ -268,6 +274,13 @@ TEST_F(Account, TheBankOpensOnceTheWantedDetailsAreGiven) {
     pressOk();
     EXPECT_TRUE(hall.take(3, 404));
     EXPECT_FALSE(sees("room/bg_ModifyInfo.png"));
+
+    reply(403, RawRecord(30));
+    press("ButtonCancel");
+    switchAccounts();
+    askForDetails();
+    EXPECT_TRUE(sees("room/bg_ModifyInfo.png"));
+    EXPECT_THAT(boxes(), IsEmpty());
 }
 
 } // namespace

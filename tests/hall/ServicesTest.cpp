@@ -2,13 +2,17 @@
 #include "Core/JavaBridge.h"
 #include "Hall/Lobby.h"
 #include "Hall/Shop/SignedOrders.h"
+#include "Hall/SmallDialogs.h"
 #include "base/Clock.h"
 #include "engine/Audio.h"
 #include "net/NetUtil.h"
 #include "support/PracticePlayer.h"
 #include "support/ScriptedHall.h"
+#include "support/ScriptedWeb.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 using namespace testing;
 using NetUtil::md5;
@@ -69,6 +73,48 @@ TEST(Orders, AreSignedAndAnUnansweredExchangeIsTriedFiveTimes) {
     EXPECT_EQ(player.message(), " 5元宝兑换失败！ 订单无效！ ");
 }
 
+TEST(Orders, OnlyAReplyOfFourFieldsCounts) {
+    ScriptedWeb web;
+    ScriptedHall player;
+    player.start({{"WebHost", web.address()}});
+    player.logOn();
+    player.press("login/bt_PayN.png");
+    EXPECT_EQ(web.awaitRequest(), "/phone/TaoBao.aspx");
+    web.reply({"shop"});
+    const auto answerNext = [&web](std::vector<std::string> pieces, int status = 200) {
+        return std::async(std::launch::async, [&web, pieces, status] {
+            web.awaitRequest();
+            web.reply(pieces, status);
+        });
+    };
+    const auto payments = [&](std::vector<std::string> pieces, int status = 200) {
+        const auto answer = answerNext(std::move(pieces), status);
+        player.press("room/pay/bt_Coin10N.png");
+        auto events = player.driver().takeEvents();
+        std::erase_if(events, [](const DriverEvent& event) { return !event.what.ends_with("pay"); });
+        return events;
+    };
+    EXPECT_THAT(payments({"a|b|c"}), IsEmpty());
+    EXPECT_THAT(payments({"a|b|c|d|"}), IsEmpty());
+    EXPECT_THAT(payments({}), IsEmpty());
+    EXPECT_THAT(payments({"a|b|c|d"}, 500), IsEmpty());
+    player.press("room/pay/bt_WxPayN.png");
+    EXPECT_THAT(payments({"a|", "|c", "c|d"}), ElementsAre(DriverEvent{"Wxpay", {"a", "", "cc", "d"}}));
+
+    const std::pair<std::string, std::string> replies[] = {
+        {"1|5|A", " 兑换失败！ "},
+        {"1|5|A|B|", " 兑换失败！ "},
+        {"1|" + std::string(100'000, '5') + "|A|B", " " + std::string(256, '5') + "元宝兑换成功！ "}};
+    for (const auto& [body, text] : replies) {
+        player.log().clear();
+        const auto answer = answerNext({body});
+        exchange(player, "5");
+        EXPECT_EQ(player.message(), text);
+        EXPECT_THAT(player.log().linesWith("HttpYB content:"), SizeIs(1));
+        player.pressOk();
+    }
+}
+
 TEST_F(Services, TheShopOrdersAndExchanges) {
     press("login/bt_PayN.png");
     press("room/pay/bt_Coin20N.png");
@@ -84,12 +130,27 @@ TEST_F(Services, TheShopOrdersAndExchanges) {
     press("room/pay/bt_ExchangeN.png");
     EXPECT_TRUE(sees("922,3372,0368,5477,5807"));
     press("room/bt_CancelChangeN.png");
+    press("room/pay/bt_TaobaoN.png");
+    EXPECT_TRUE(waitFor("网上商城", 3600));
+    EXPECT_FALSE(sees("room/pay/bt_Coin20N.png"));
+    snapshot("shop-page");
     press("room/pay/bt_CardPayN.png");
     EXPECT_TRUE(waitFor("点卡充值", 3600));
     snapshot("card-pay");
     driver().back();
     press("login/bt_HomeN.png");
     EXPECT_TRUE(waitFor("欢迎来到游戏大厅", 3600));
+    snapshot("home");
+}
+
+TEST_F(Services, TheActivityDialogHasNoButtonButIsReadyForOne) {
+    EXPECT_FALSE(sees("login/bt_ActivityN.png"));
+    ActivityLayer* dialog = nullptr;
+    showDialog(dialog, Lobby::GetInstance(), 4);
+    EXPECT_TRUE(sees("room/pic_Activity.png"));
+    snapshot("activity");
+    press("room/bt_DialogCloseN.png");
+    EXPECT_FALSE(sees("room/pic_Activity.png"));
 }
 
 TEST_F(Services, NoticesTurnAndSlidersAndTheServiceNumberReachTheDevice) {

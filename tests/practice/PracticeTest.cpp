@@ -4,7 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Http.h"
 #include "net/NetUtil.h"
-#include "protocol/Hall.h"
+#include "protocol/Account.h"
 #include "protocol/Ox.h"
 #include "support/LogWatch.h"
 
@@ -94,6 +94,55 @@ TEST_F(Practice, TheBankOpensOnlyToItsOwnPassword) {
     hall.send(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY,
               CMD_BankInfoQuery{ann.userID, md5("vault"), LOGON_KIND_ACCOUNT});
     EXPECT_EQ(hall.take<tagInsureInfo>(MAIN_HALL_USER, SUB_HALL_BANK_INFO).value().lInsure, ann.insure);
+}
+
+TEST_F(Practice, ATransferNeedsItsCheckCodeAndTheTicket) {
+    const practice::Account bob = server.addPlayer("bob", "secret");
+    server.changeAccount(ann.userID, [](auto& account) {
+        account.bankPassword = md5("vault");
+        account.ticket = "ticket";
+    });
+    const CMD_InsureTransfer sound{.dwUserID = ann.userID,
+                                   .cbByNickName = 1,
+                                   .lTransferScore = 70,
+                                   .szInsurePass = md5("vault"),
+                                   .szTarget = "bob",
+                                   .szMachineID = "machine",
+                                   .byLogonKind = LOGON_KIND_ACCOUNT,
+                                   .lClientTime = 99,
+                                   .szLogonTicket = "ticket",
+                                   .szCheckCode =
+                                       md5(fmt::format("{}_1_70_{}_bob_machine_1_99", ann.userID, md5("vault")))};
+    CMD_InsureTransfer raised = sound, stale = sound;
+    raised.lTransferScore = 7000;
+    stale.szLogonTicket = "older";
+    for (const CMD_InsureTransfer& transfer : {raised, stale}) {
+        hall.send(MAIN_HALL_USER, SUB_HALL_INSURE_TRANSFER, transfer);
+        expectFault("wrong check code or ticket");
+        EXPECT_TRUE(hall.take(MAIN_HALL_USER, SUB_HALL_INSURE_FAILURE));
+    }
+    hall.send(MAIN_HALL_USER, SUB_HALL_INSURE_TRANSFER, sound);
+    EXPECT_EQ(server.account("ann")->insure, ann.insure - 70);
+    EXPECT_EQ(server.account("bob")->insure, bob.insure + 70);
+}
+
+TEST_F(Practice, TheShopHonoursOnlyWhatWasSignedAndAnExchangeOnlyOnce) {
+    const auto ask = [&](const char* page, int price, const std::string& signedText, const char* saltKey) {
+        return fetch(fmt::format(
+            "/phone/{}_1.aspx?UID={}&MachineID=m&OrderID=o&Price={}&Sign={}", page, ann.userID, price,
+            md5(fmt::format("{}_{}_{}", ann.userID, signedText, practiceConfig().options[saltKey].asString()))));
+    };
+    for (const char* page : {"App/pay/AlipayInterface", "app/pay/WxpayInterface"}) {
+        EXPECT_EQ(ask(page, 500, "o_10", "OrderSalt"), "refused");
+        expectFault("wrong signature");
+        EXPECT_EQ(ask(page, 10, "o_10", "OrderSalt"), "practice|o|10|no-payment");
+    }
+    const char* exchange = "app/pay/appleConvertGoldIngot";
+    EXPECT_EQ(ask(exchange, 2, "2_m_o", "OrderSalt"), "3|2||");
+    expectFault("wrong signature");
+    for (const char* code : {"1|2|", "3|2|"})
+        EXPECT_THAT(ask(exchange, 2, "2_m_o", "ExchangeSalt"), testing::StartsWith(code));
+    EXPECT_EQ(server.account("ann")->insure, ann.insure + 26000);
 }
 
 TEST_F(Practice, TheWeChatPageChecksTheSignatureAndThePasswordOfABinding) {
