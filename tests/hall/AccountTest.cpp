@@ -221,6 +221,8 @@ TEST_F(Account, ThePersonalCentreSendsItsPagesAndKeepsNothingForTheNextAccount) 
               RawRecord(38).u8(0, 1).u32(1, kUserID).text(5, hash()).field(8, gbk("张三")).field(7, "13800000000"));
     reply(901, RawRecord(4).text(4, "no"));
     EXPECT_EQ(dismiss(), "no");
+    typeAt({320, 165}, "+86-13x8");
+    EXPECT_THAT(boxes(), Contains("+86-138"));
 
     press("usercenter/bt_ChangePassWordH.png");
     press(kSaveProfile);
