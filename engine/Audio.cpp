@@ -31,14 +31,11 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    void preloadEffect(Sound sound) override { load(sound); }
+
     void playEffect(Sound sound) override {
-        const auto [entry, isNew] = m_effects.try_emplace(sound.name);
-        if (isNew)
-            entry->second.reset(Mix_LoadWAV(sound.path.c_str()));
-        if (entry->second)
-            Mix_PlayChannel(kAnyFreeChannel, entry->second.get(), 0);
-        else
-            files().reportMissing(sound.name, "damaged");
+        if (Mix_Chunk* effect = load(sound))
+            Mix_PlayChannel(kAnyFreeChannel, effect, 0);
     }
 
     void playMusic(Sound sound) override {
@@ -59,6 +56,15 @@ public:
     }
 
 private:
+    Mix_Chunk* load(Sound sound) {
+        const auto [entry, isNew] = m_effects.try_emplace(sound.name);
+        if (isNew)
+            entry->second.reset(Mix_LoadWAV(sound.path.c_str()));
+        if (!entry->second)
+            files().reportMissing(sound.name, "damaged");
+        return entry->second.get();
+    }
+
     std::map<std::string, SdlPtr<Mix_Chunk>> m_effects;
     SdlPtr<Mix_Music> m_music;
 };
@@ -71,6 +77,10 @@ std::unique_ptr<AudioOutput> openSoundDevice() {
         return std::make_unique<MixerOutput>();
     base::log("No sound device, so the program is silent: {}", SDL_GetError());
     return std::make_unique<AudioOutput>();
+}
+
+void Audio::preloadEffect(const std::string& name) {
+    m_output->preloadEffect({name, files().fullPath(name).value_or("")});
 }
 
 void Audio::playEffect(const std::string& name) {

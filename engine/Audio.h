@@ -17,6 +17,7 @@ public:
 
     virtual ~AudioOutput() = default;
 
+    virtual void preloadEffect(Sound) {}
     virtual void playEffect(Sound) {}
     virtual void stopEffects() {}
     virtual void playMusic(Sound) {}
@@ -32,6 +33,8 @@ class Audio {
 public:
     explicit Audio(std::unique_ptr<AudioOutput> output) : m_output(std::move(output)) {}
 
+    /// Decodes now what the first `playEffect` otherwise would.
+    void preloadEffect(const std::string& name);
     void playEffect(const std::string& name);
     void stopAllEffects() { m_output->stopEffects(); }
 

@@ -19,7 +19,11 @@ void BingoAni::SetBingleInfo(std::int64_t score) {
     showFor(m_amount, act::repeat(act::sequence({act::rotateTo(kSwing, 45), act::rotateTo(2 * kSwing, -45),
                                                  act::rotateTo(kSwing, 0)}),
                                   4));
-    showFor(m_wheel, act::repeat(animate({"bingo_", 10, 0.1f}), 5), [this] { stopAndHide(m_amount); });
+    showFor(m_wheel, act::repeat(animate({"bingo_", 10, 0.1f}), 5), [this] { FinishAni(); });
+}
+
+void BingoAni::FinishAni() {
+    stopAndHide(m_amount);
 }
 
 Bingo::Bingo() : m_wheels(addAtSeats<BingoAni>(this, [](Chair) { return make<BingoAni>(); })) {}

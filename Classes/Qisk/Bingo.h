@@ -14,6 +14,8 @@ public:
     void SetBingleInfo(std::int64_t score);
 
 private:
+    void FinishAni();
+
     engine::Sprite* m_wheel;
     engine::Node* m_amount;
 };

@@ -73,8 +73,12 @@ void Bullet::CastingNet() {
     if (!getAlive())
         return;
     setAlive(false);
-    playOnce(m_picture, kNet, [this] { m_game.bullets().FreeBullet(this); });
+    playOnce(m_picture, kNet, [this] { FinishDie(); });
     PlaySound(isIon(m_shot.kind) ? "sound/effect/ion_casting.mp3" : "sound/effect/casting.mp3");
+}
+
+void Bullet::FinishDie() {
+    m_game.bullets().FreeBullet(this);
 }
 
 std::optional<Bullet::EndPoint> Bullet::GetTimeEndPoint(Vec2 point) const {

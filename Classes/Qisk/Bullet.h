@@ -41,6 +41,7 @@ public:
     void CastingNet();
 
 private:
+    void FinishDie();
     void steer();
     engine::Vec2 reflect(engine::Vec2 point);
     void place(engine::Vec2 point);

@@ -56,10 +56,7 @@ CannonAni::CannonAni(const GameConfig& config, Chair chair)
     m_cannon->setAnchorPoint({0.5, 0.3});
     buildScorePanel();
     m_lockMark = hidden(add(Sprite::create()));
-    add(Button::create("qisk/cannon/bt_board.png"))->onTouch([this](TouchEvent event) {
-        if (event == TouchEvent::Began)
-            m_scorePanel->setVisible(!m_scorePanel->isVisible());
-    });
+    add(Button::create("qisk/cannon/bt_board.png"))->onTouch([this](TouchEvent event) { OnBtShowScore(event); });
     m_coins = add(Node::create());
     m_multipleButtons = add(Node::create(), {}, 10);
     addStepButton(m_multipleButtons, "qisk/cannon/btadd", 69)->onClick([this] { OnBtAdd(); });
@@ -135,6 +132,11 @@ void CannonAni::SetMulriple(std::int64_t multiple) {
 void CannonAni::drawMultiple() {
     m_multipleBack->removeAllChildren();
     m_multipleBack->add(AddSpriteNumber(m_multiple, "cannon_num_"), {37, 14});
+}
+
+void CannonAni::OnBtShowScore(TouchEvent event) {
+    if (event == TouchEvent::Began)
+        m_scorePanel->setVisible(!m_scorePanel->isVisible());
 }
 
 void CannonAni::OnBtAdd() {

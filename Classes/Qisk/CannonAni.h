@@ -40,6 +40,7 @@ private:
     void drawMultiple();
     std::string framePrefix() const;
     void FinishFire();
+    void OnBtShowScore(engine::TouchEvent event);
     void OnBtAdd();
     void OnBtRed();
     void stepMultiple(std::int64_t next);

@@ -23,8 +23,12 @@ constexpr float kFadeSeconds = 1;
 constexpr float kDriftSeconds = 3;
 constexpr Color kHitColor{255, 0, 0};
 
+Action* GetRotateByForever(float secondsPerTurn) {
+    return act::repeatForever(act::rotateBy(secondsPerTurn, 360));
+}
+
 Speed* GetSpeedRotateByForever() {
-    return act::speed(act::repeatForever(act::rotateBy(3.14f, 360)), 1);
+    return act::speed(GetRotateByForever(3.14f), 1);
 }
 
 } // namespace
@@ -141,7 +145,7 @@ bool Fish::CatchFish(Chair chair, std::int64_t score) {
         runAction(act::moveBy(kDriftSeconds, m_catchDrift));
     for (const Part& part : m_parts)
         part.animation->setSpeed(kDyingSpeed);
-    m_body->runAction(act::sequence({act::fadeOut(kFadeSeconds), act::call([this] { FinishFish(); })}));
+    m_body->runAction(act::sequence({act::fadeOut(kFadeSeconds), act::call([this] { FinishDie(); })}));
     if (score > 0)
         showScore(chair, score);
     PlaySound("sound/effect/catch.mp3");

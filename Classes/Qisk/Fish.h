@@ -45,6 +45,7 @@ private:
     void tint(engine::Color color);
     void showScore(Chair chair, std::int64_t score);
     void FinishFish();
+    void FinishDie() { FinishFish(); }
 
     struct Part {
         engine::Sprite* sprite;

@@ -34,6 +34,8 @@ Fish* FishManager::ActiveFish(FishKind kind, std::int32_t id) {
 Fish* FishManager::ActiveFish(FishKind kind, std::int32_t id, SceneKind sceneKind, int index) {
     if (index == 0)
         removeGroups();
+    if (index >= formationSize(sceneKind))
+        return nullptr;
     if (m_groups.size() <= Formations::groupOf(sceneKind, index))
         m_groups.push_back(hidden(add(Node::create())));
     Node* group = m_groups.back();

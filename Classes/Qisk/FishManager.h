@@ -15,7 +15,10 @@ public:
 
     /// An ordinary fish; null when the sea is full.
     Fish* ActiveFish(FishKind kind, std::int32_t id);
+    /// Makes room for a formation of so many fish.
+    void SceneSwitchIterator(std::size_t count) { m_formation.reserve(count); }
     /// A fish of a formation, which come in the order of their indices. The first one replaces the last formation.
+    /// Null for one that the formation has no place for.
     Fish* ActiveFish(FishKind kind, std::int32_t id, SceneKind sceneKind, int index);
     void FreeFish(Fish* fish);
     void FreeAllFish();

@@ -46,10 +46,8 @@ void FishRelease::releaseFormationFish() {
         return;
     const int index = m_nSwitchIndex++;
     const SceneKind scene = m_SwitchScene.nSceneKind;
-    if (index >= formationSize(scene))
-        return;
-    Fish* fish = m_fish.ActiveFish(m_SwitchScene.nFishKind[index], m_SwitchScene.nFishID[index], scene, index);
-    Formations::SetSceneFishAction(*fish, scene, index);
+    if (Fish* fish = m_fish.ActiveFish(m_SwitchScene.nFishKind[index], m_SwitchScene.nFishID[index], scene, index))
+        Formations::SetSceneFishAction(*fish, scene, index);
 }
 
 void FishRelease::startPaths() {

@@ -41,8 +41,8 @@ GameManager::GameManager(GameQisk& table)
     m_pLockFishManager = add(make<LockFishManager>(*this));
     m_pJettonManager = add(make<JettonManager>());
     m_pBingo = add(make<Bingo>());
-    m_pMessage = add(make<Message>());
     m_pSoundSetting = add(make<SoundSetting>(), visibleCentre());
+    m_pMessage = add(make<Message>());
     addChild(make<Controls>(*this));
     m_pIdleBack = add(make<IdleCountdown>([this] { OnMsgBtGoBack(); }), {visibleSize().width - 10, visibleCentre().y});
 
@@ -65,7 +65,6 @@ Chair GameManager::ownChair() const {
 
 void GameManager::startGame(const GameConfig& config) {
     m_config = config;
-    m_bActive = true;
     for (Chair chair = 0; chair < GAME_PLAYER; ++chair) {
         cannons().Switch(chair, GetBKind(config.minMultiple(), 0));
         cannons().SetCannonMulriple(chair, config.minMultiple());
@@ -89,8 +88,7 @@ void GameManager::OnTime(float seconds) {
 void GameManager::OnFinishScene() {
     m_release.finishFormation();
     fish().FreeSceneSwitchFish();
-    if (isPlaying())
-        QiskGame::PlayBackMusic();
+    QiskGame::PlayBackMusic();
 }
 
 void GameManager::ClearGame() {
@@ -106,7 +104,11 @@ void GameManager::ClearGame() {
 
 void GameManager::OnMsgBtGoBack() {
     ClearGame();
-    m_table.sendGame(SUB_C_USER_LEAVE);
+    SendSocketData(SUB_C_USER_LEAVE);
+}
+
+void GameManager::SendSocketData(std::uint16_t sub, wire::Bytes payload) {
+    m_table.sendGame(sub, payload);
 }
 
 void GameManager::OnEventUserEnter(const tagUserInfo& user) {

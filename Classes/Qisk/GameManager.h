@@ -62,6 +62,12 @@ public:
     void stop() override { m_bActive = false; }
     bool isPlaying() const { return m_bActive; }
 
+    void SendSocketData(std::uint16_t sub, wire::Bytes payload = {});
+    template <wire::IsRecord Record>
+    void SendSocketData(std::uint16_t sub, const Record& record) {
+        SendSocketData(sub, wire::bytesOf(record));
+    }
+
     void OnEventUserEnter(const tagUserInfo& user);
     void OnEventUserLeave(Chair chair);
     void OnSystemMessage(std::string text);

@@ -140,11 +140,11 @@ void GameProtocol::OnSubGameConfig(const CMD_S_GameConfig& config) {
 }
 
 bool GameProtocol::OnSubFishTrace(wire::Payload payload) {
-    if (m_game.scene().isSwitching())
-        return true;
     const auto traces = payload.list<CMD_S_FishTrace>();
     if (!traces)
         return false;
+    if (m_game.scene().isSwitching())
+        return true;
     for (const CMD_S_FishTrace& trace : *traces) {
         if (!base::verify(isSound(trace), "a fish's path can be swum"))
             continue;
@@ -240,11 +240,12 @@ void GameProtocol::OnSubSwitchScene(const CMD_S_SwitchScene& formation) {
     for (Chair chair = 0; chair < GAME_PLAYER; ++chair)
         m_game.locks().ClearLockTrace(chair);
     m_game.scene().SetSwitchSceneStyle();
+    m_game.fish().SceneSwitchIterator(formation.nCount);
     m_game.release().startFormation(formation);
 }
 
 void GameProtocol::OnSubCheckCode(const CMD_S_CheckCode& challenge) {
-    m_game.table().sendGame(SUB_C_CHECK_CODE, answerCheckCode(challenge, secrets().fishCheckTable));
+    m_game.SendSocketData(SUB_C_CHECK_CODE, answerCheckCode(challenge, secrets().fishCheckTable));
 }
 
 std::string GameProtocol::scrambleKey() const {
@@ -252,20 +253,20 @@ std::string GameProtocol::scrambleKey() const {
 }
 
 void GameProtocol::sendShot(const CMD_C_UserFire& shot) {
-    m_game.table().sendGame(SUB_C_USER_FIRE, scrambled(scrambleKey(), shot));
+    m_game.SendSocketData(SUB_C_USER_FIRE, scrambled(scrambleKey(), shot));
 }
 
 void GameProtocol::SendCatchFish(std::int32_t fishId, const SttBullet& bullet) {
     const CMD_C_CatchFish report{bullet.chair, fishId, bullet.kind, bullet.id, bullet.multiple};
-    m_game.table().sendGame(SUB_C_CATCH_FISH, scrambled(scrambleKey(), report));
+    m_game.SendSocketData(SUB_C_CATCH_FISH, scrambled(scrambleKey(), report));
 }
 
 void GameProtocol::SendCatchSweepFish(const CMD_C_CatchSweepFish& report) {
-    m_game.table().sendGame(SUB_C_CATCH_SWEEP_FISH, report);
+    m_game.SendSocketData(SUB_C_CATCH_SWEEP_FISH, report);
 }
 
 void GameProtocol::SendHitFishZT(std::int32_t fishId) {
-    m_game.table().sendGame(SUB_C_HIT_FISH_ZT, CMD_C_HitFishZT{fishId});
+    m_game.SendSocketData(SUB_C_HIT_FISH_ZT, CMD_C_HitFishZT{fishId});
 }
 
 // The server does not know where the fish are, so the client proposes where its robots might aim.
@@ -283,7 +284,7 @@ void GameProtocol::SendAndroidAngle() {
         if (CanFire(chair, point))
             aims.fAngle[chair] = headingTo(chair, point);
     }
-    m_game.table().sendGame(SUB_C_ANDROID_ANGLE, aims);
+    m_game.SendSocketData(SUB_C_ANDROID_ANGLE, aims);
 }
 
 void GameProtocol::SendExchangeFishScore(bool up) {
@@ -297,7 +298,7 @@ void GameProtocol::SendExchangeFishScore(bool up) {
         up ? base::saturatingSubtract(user->lScore, m_game.config().toUserScore(exchanged)) : -fishScore;
     m_game.cannons().SetFishScore(chair, change);
     exchanged = base::saturatingAdd(exchanged, change);
-    m_game.table().sendGame(SUB_C_EXCHANGE_FISHSCORE, CMD_C_ExchangeFishScore{up});
+    m_game.SendSocketData(SUB_C_EXCHANGE_FISHSCORE, CMD_C_ExchangeFishScore{up});
 }
 
 } // namespace NsQisk

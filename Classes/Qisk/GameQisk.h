@@ -24,6 +24,7 @@ public:
     bool IsLookonMode() const { return false; }
     bool IsSingleMode() const { return users().empty(); }
     void OnRunGame() { ensureConnected(); }
+    void initGameClientEngine() { SetGameStatus(GAME_STATUS_FREE); }
     /// Closes a match screen: a seated player asks to leave, and any other leaves at once.
     void menuDisconnect2(int button);
 

@@ -14,8 +14,8 @@ namespace NsQisk {
 
 LockFishManager::LockFishManager(GameManager& game) : m_game(game) {
     for (Chair chair = 0; chair < GAME_PLAYER; ++chair) {
-        m_locks[chair].line = add(Node::create());
         m_locks[chair].flag = hidden(addSprite(this, fmt::format("qisk/lock_fish/lock_flag_{}.png", chair + 1), {}));
+        m_locks[chair].line = add(Node::create());
     }
 }
 

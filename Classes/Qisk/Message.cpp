@@ -38,9 +38,11 @@ void Message::AddFish(FishKind kind) {
         return;
     m_notice->setPicture(std::string("qisk/gui/") + kNotices[kind - FISH_SHARK]);
     m_notice->setTextureRect({{}, {474, 84}});
+    // A notice that replaces another gets its full time; one that follows soon after ends with the timer's second turn.
+    if (m_notice->isVisible())
+        unschedule(&Message::FinishFish);
     m_notice->setVisible(true);
-    unschedule(&Message::FinishFish);
-    scheduleOnce(&Message::FinishFish, 5);
+    schedule(&Message::FinishFish, 5, 1);
 }
 
 void Message::showNoScore(Chair chair) {

@@ -9,7 +9,7 @@ namespace NsQisk {
 
 SoundSetting::SoundSetting() {
     setVisible(false);
-    addSprite(this, "qisk/gui/SettingBack.png", {})->setTouchEnabled(true); // a slip of the finger fires no shot
+    addSprite(this, "qisk/gui/SettingBack.png", {});
     add(Button::create("qisk/gui/Bt_X.png", "qisk/gui/Bt_X1.png"), {161, 108})->onClick([this] { OnBtOK(); });
     m_music = addSlider(-28, &SoundSetting::OnSlidBack);
     m_effects = addSlider(23, &SoundSetting::OnSlidEfc);

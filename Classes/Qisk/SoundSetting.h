@@ -12,6 +12,8 @@ public:
 
     /// Opens the panel, or closes it when it is open.
     void ShowControl();
+    /// Cancels. The sliders act at once, so there is nothing to undo.
+    void OnBtChance() { OnBtOK(); }
 
 private:
     engine::Slider* addSlider(float y, void (SoundSetting::*onSlide)());

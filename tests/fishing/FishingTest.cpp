@@ -1,10 +1,15 @@
 // The fishing table against a scripted server, whose records are written byte by byte.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/Sprite.h"
 #include "support/ScriptedTable.h"
 
 #include <gmock/gmock.h>
+
+#include <cfloat>
+#include <filesystem>
 
 using namespace testing;
 using engine::Vec2;
@@ -40,11 +45,24 @@ RawRecord echo(unsigned id, std::int64_t change = -100) {
         .i64(24, change);
 }
 
+/// Shows the menu item with that picture, which the table keeps hidden, in place of the others.
+void offerMenuItem(std::string_view picture, engine::Node* parent = engine::director().getRunningScene()) {
+    for (engine::Node* node : parent->getChildren()) {
+        if (const std::string shown = node->describe().picture; shown.starts_with("qisk/gui/bt_"))
+            node->setVisible(shown == picture);
+        offerMenuItem(picture, node);
+    }
+}
+
 /// On chair 1, with multiples from 100 to 200 and slow fish whose boxes are 120 by 60 on the screen. Kind 5 has no
 /// speed.
 struct FishingTable : ScriptedTable {
     explicit FishingTable(std::int64_t score = 5000, unsigned fishScoreRatio = 1) : ScriptedTable(58) {
         seat({{.chair = 1, .score = score}});
+        startGame(fishScoreRatio);
+    }
+
+    void startGame(unsigned fishScoreRatio = 1) {
         RawRecord config =
             RawRecord(892).u32(0, 1).u32(4, fishScoreRatio).u32(12, 100).u32(16, 200).u32(20, 400).u32(24, 400);
         for (unsigned kind = 0; kind < 40; ++kind)
@@ -144,6 +162,82 @@ TEST(Fishing, TheMultipleGoesRoundItsRangeAndIonBulletsLastUntilTheirEnd) {
     EXPECT_THAT(nextShot(), Pair(5, 100));
     table.sendGame(105, RawRecord().u16(0, 1));
     EXPECT_THAT(nextShot(), Pair(1, 100));
+}
+
+TEST(Fishing, AChangeOfTableCanLeadToATopSeatWhichFiresDownwards) {
+    FishingTable table;
+    table.press("qisk/gui/btup.png");
+    offerMenuItem("qisk/gui/bt_SwitchTable.png");
+    table.press("qisk/gui/bt_SwitchTable.png");
+    EXPECT_EQ(table.message(), chinese("GoBack"));
+    table.game.received().clear();
+    table.pressOk();
+    EXPECT_TRUE(table.game.take(3, 10));
+    EXPECT_TRUE(table.game.take(100, 1));
+
+    table.sendUser({.chair = 4, .score = 3000});
+    table.sendUser({.id = 9, .chair = 3, .nickname = "对面的捕鱼人"});
+    table.startGame();
+    const ShownNode score = table.find("score4").value();
+    EXPECT_EQ(score.text, "3000");
+    EXPECT_NEAR(score.box.centre().x, 637 * 800 / 1366.f + 130, 1);
+    table.addFish(20, 7, {kSeatX, 200});
+    table.driver().tap({100, 478});
+    EXPECT_EQ(table.takeShots(), 0);
+    table.driver().tap({637 * 800 / 1366.f, 100});
+    table.wait();
+    EXPECT_NEAR(table.takeUnscrambled(kShot).at<float>(4), 0, 1e-3);
+    table.sendGame(103, echo(5).u16(8, 4).f32(12, 0));
+    table.wait(0.5);
+    EXPECT_EQ(table.takeUnscrambled(kHit), RawRecord(22).u16(0, 4).u32(2, 7).u32(6, 1).u32(10, 5).u32(14, 100));
+
+    table.addFish(16, 8, {150, 150});
+    table.press("qisk/gui/btLock.png");
+    table.sendGame(104, RawRecord(19).u16(0, 4).u32(2, 7).u32(6, 20).i64(11, 250'000));
+    table.wait(0.3);
+    table.snapshot("top-seat");
+    EXPECT_EQ(table.find("score4").value().text, "252900");
+    EXPECT_TRUE(table.sees("lock_flag_16"));
+}
+
+TEST(Fishing, EachSnapshotIsSavedAndNamedInTurn) {
+    FishingTable table;
+    offerMenuItem("qisk/gui/bt_Snapeshot.png");
+    const auto shownFile = [&table] {
+        for (const ShownNode& node : table.driver().nodes())
+            if (node.text.ends_with(".png"))
+                return node.text;
+        return std::string();
+    };
+    for (int count = 0; count < 2; ++count) {
+        table.press("qisk/gui/btup.png");
+        table.press("qisk/gui/bt_Snapeshot.png");
+        table.wait(1);
+    }
+    table.snapshot("snapshot");
+    std::set<std::string> files;
+    for (int count = 0; count < 2; ++count, table.wait(2)) {
+        EXPECT_THAT(shownFile(), MatchesRegex(".*/qisk[0-9]{14}\\.png"));
+        EXPECT_TRUE(std::filesystem::exists(shownFile()));
+        files.insert(shownFile());
+    }
+    EXPECT_THAT(files, SizeIs(2));
+    EXPECT_FALSE(table.sees("qisk/gui/message_bg.png"));
+}
+
+TEST(Fishing, ExtremeButFiniteValuesLeaveTheScreenSound) {
+    FishingTable table;
+    table.sendGame(101, pathRecord(0, 1, kAhead).f32(0, FLT_MAX).f32(8, -FLT_MAX));
+    table.sendGame(101, pathRecord(0, 2, kAhead).f32(8, 1e30f).f32(16, -FLT_MAX).u32(40, 3));
+    table.sendGame(101, pathRecord(20, 3, kAhead).f32(0, 1e18f));
+    table.catchFish(20, 3, INT64_MAX);
+    float heading = FLT_MAX;
+    for (unsigned id = 0; id < 20; ++id, heading = -std::nextafter(heading, 0.f))
+        table.sendGame(103, echo(id).u16(8, 2).f32(12, heading));
+    table.snapshot("extreme");
+    for (const ShownNode& node : table.driver().nodes())
+        EXPECT_TRUE(std::isfinite(node.box.origin.x + node.box.origin.y)) << node.picture;
+    EXPECT_EQ(table.score(), std::to_string(INT64_MAX));
 }
 
 TEST(Fishing, TheCheckCodeIsAnsweredFromTheSharedTable) {
@@ -317,5 +411,14 @@ TEST(Fishing, EachFormationHasItsSizeItsPlacesAndAnEnd) {
         }
         table.sendSceneRecord();
         EXPECT_THAT(table.fishPlaces(), IsEmpty());
+    }
+}
+
+TEST(Fishing, AnUnknownFormationStillClearsTheLastOneAway) {
+    FishingTable table;
+    for (const auto& [scene, fish] : {std::pair(0, 10), {5, 0}}) {
+        table.sendGame(110, formation(scene, 10));
+        table.wait(6.1);
+        EXPECT_THAT(table.fishPlaces(), SizeIs(fish));
     }
 }
