@@ -32,10 +32,6 @@ void advance(std::chrono::microseconds step) {
     set(now() + step);
 }
 
-void followSystem() {
-    heldTime = kFollowsSystem;
-}
-
 std::tm localTime(std::time_t time) {
     std::tm result{};
     localtime_r(&time, &result);

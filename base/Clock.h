@@ -16,7 +16,6 @@ std::time_t seconds();
 /// Stops the clock at `time`.
 void set(std::chrono::microseconds time);
 void advance(std::chrono::microseconds step);
-void followSystem();
 
 std::tm localTime(std::time_t time);
 

@@ -38,7 +38,6 @@ public:
     void startWithTarget(Node* target) override;
     double step(double seconds) override;
     bool isDone() const override { return m_done; }
-    float getDuration() const { return m_duration; }
 
 protected:
     virtual void update(float progress) = 0;

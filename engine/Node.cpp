@@ -160,47 +160,34 @@ void Node::onExit() {
             child->onExit();
 }
 
-Action* Node::runAction(Action* action, int tag) {
+Action* Node::runAction(Action* action) {
     if (!base::verify(action && !action->getTarget(), "an action exists and is not running yet"))
         return action;
-    std::erase_if(m_actions, [action](const RunningAction& stopped) { return stopped.action == action; });
-    m_actions.push_back({action, tag});
+    std::erase(m_actions, action); // its last run may have been stopped in this frame
+    m_actions.emplace_back(action);
     action->startWithTarget(this);
     scheduler().watch(this);
     return action;
 }
 
-Action* Node::getActionByTag(int tag) const {
-    for (const RunningAction& running : m_actions)
-        if (running.tag == tag && running.action->getTarget() == this)
-            return running.action;
-    return nullptr;
-}
-
-void Node::stopAction(Action* action) {
-    for (const RunningAction& running : m_actions)
-        if (running.action == action && action->getTarget() == this)
-            action->stop();
-}
-
 void Node::stopAllActions() {
-    for (const RunningAction& running : m_actions)
-        if (running.action->getTarget() == this)
-            running.action->stop();
+    for (Action* action : m_actions)
+        if (action->getTarget() == this)
+            action->stop();
 }
 
 void Node::advanceActions(double seconds) {
     // An action that a callback starts waits for the next frame.
     const std::size_t count = m_actions.size();
     for (std::size_t index = 0; index < std::min(count, m_actions.size()) && isActive(); ++index) {
-        const RefPtr<Action> action = m_actions[index].action;
+        const RefPtr<Action> action = m_actions[index];
         if (action->getTarget() != this)
             continue;
         action->step(seconds);
         if (action->isDone())
             action->stop();
     }
-    std::erase_if(m_actions, [this](const RunningAction& running) { return running.action->getTarget() != this; });
+    std::erase_if(m_actions, [this](const Action* action) { return action->getTarget() != this; });
 }
 
 void Node::schedule(TimerKey key, std::function<void(float)> callback, float interval, int repeat) {
@@ -253,10 +240,6 @@ void Node::advanceTimers(double seconds) {
 
 TouchListener* Node::addTouchListener(TouchListener listener) {
     return m_touchListeners.emplace_back(std::make_shared<TouchListener>(std::move(listener))).get();
-}
-
-void Node::removeTouchListener(const TouchListener* listener) {
-    std::erase_if(m_touchListeners, [listener](const auto& own) { return own.get() == listener; });
 }
 
 Layer::Layer() {

@@ -66,7 +66,6 @@ public:
     void removeFromParent();
     void removeAllChildren();
     void setLocalZOrder(int zOrder);
-    int getLocalZOrder() const { return m_zOrder; }
     Node* getParent() const { return m_parent; }
     /// In drawing order. Copy the list before changing the tree in a loop over it.
     const std::vector<RefPtr<Node>>& getChildren() const { return m_children; }
@@ -98,7 +97,6 @@ public:
     Rect localBox() const { return {{}, m_size}; }
     Rect getBoundingBox() const { return toParent().bounds(localBox()); }
     Vec2 convertToNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }
-    Vec2 convertToWorldSpace(Vec2 local) const { return toWorld().apply(local); }
     bool containsWorldPoint(Vec2 world) const { return localBox().contains(convertToNodeSpace(world)); }
 
     // Looks. Opacity passes on to the children; the colour is the node's own.
@@ -129,9 +127,7 @@ public:
     bool isActive() const { return m_running && !m_paused; }
 
     // Actions.
-    Action* runAction(Action* action, int tag = kNoTag);
-    Action* getActionByTag(int tag) const;
-    void stopAction(Action* action);
+    Action* runAction(Action* action);
     void stopAllActions();
 
     // Timers. One fires every `interval` seconds (every frame for 0), `repeat` + 1 times. Arming a timer that is
@@ -152,7 +148,6 @@ public:
 
     // Listeners. The key listener hears released keys, also while the node is hidden.
     TouchListener* addTouchListener(TouchListener listener);
-    void removeTouchListener(const TouchListener* listener);
     void setKeyListener(std::function<void(KeyCode)> listener) { m_keyListener = std::move(listener); }
 
 protected:
@@ -174,10 +169,6 @@ private:
         unsigned armedInFrame;
         double elapsed = 0;
         bool armed = true;
-    };
-    struct RunningAction {
-        RefPtr<Action> action;
-        int tag;
     };
 
     void insertByZOrder(Node* child);
@@ -210,7 +201,7 @@ private:
     // Ended timers and stopped actions stay in these lists until the node's next turn, so a callback never
     // destroys what is calling it.
     std::vector<std::unique_ptr<Timer>> m_timers;
-    std::vector<RunningAction> m_actions;
+    std::vector<RefPtr<Action>> m_actions;
     std::vector<std::shared_ptr<TouchListener>> m_touchListeners;
     std::function<void(KeyCode)> m_keyListener;
 };

@@ -30,7 +30,6 @@ public:
     };
 
     void start(Emitter emitter);
-    std::size_t getParticleCount() const { return m_particles.size(); }
 
 private:
     struct Particle {

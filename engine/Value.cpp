@@ -36,13 +36,6 @@ Value Value::fromNode(void* node) {
     case PLIST_STRING:
         value.m_data = std::string(plist_get_string_ptr(node, nullptr));
         break;
-    case PLIST_ARRAY: {
-        List list;
-        for (std::uint32_t index = 0; index < plist_array_get_size(node); ++index)
-            list.push_back(fromNode(plist_array_get_item(node, index)));
-        value.m_data = std::make_shared<const List>(std::move(list));
-        break;
-    }
     case PLIST_DICT: {
         Map map;
         const Allocated cursor(scalarOf(node, plist_dict_new_iter), std::free);
@@ -89,16 +82,6 @@ int Value::asInt() const {
     if (const auto* flag = std::get_if<bool>(&m_data))
         return *flag;
     return static_cast<int>(base::parseInteger(asString()));
-}
-
-bool Value::asBool() const {
-    return asInt() != 0 || asString() == "true";
-}
-
-const Value::List& Value::asList() const {
-    static const List kNone;
-    const auto* list = std::get_if<std::shared_ptr<const List>>(&m_data);
-    return list ? **list : kNone;
 }
 
 const Value::Map& Value::asMap() const {

@@ -1,4 +1,4 @@
-// A value of a property list. Conversions never fail: the null value reads as an empty text, 0 and false.
+// A value of a property list. Conversions never fail: the null value reads as an empty text and as 0.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace engine {
 
 class Value {
 public:
-    using List = std::vector<Value>;
     using Map = std::map<std::string, Value, std::less<>>;
 
     /// Reads an XML or binary property list; nothing when it is damaged.
@@ -23,8 +21,6 @@ public:
     bool isNull() const { return m_data.index() == 0; }
     std::string asString() const;
     int asInt() const;
-    bool asBool() const;
-    const List& asList() const;
     const Map& asMap() const;
 
     /// The entry of a dictionary, or the null value.
@@ -33,9 +29,7 @@ public:
 private:
     static Value fromNode(void* node);
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<const List>,
-                 std::shared_ptr<const Map>>
-        m_data;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<const Map>> m_data;
 };
 
 } // namespace engine

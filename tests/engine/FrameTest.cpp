@@ -192,10 +192,10 @@ TEST_F(Frame, ActionsCarryLeftOverTimeIntoTheNextStepAndEndExactly) {
 }
 
 TEST_F(Frame, ActionsRunSideBySideAtAChangingSpeed) {
-    Speed* speed = act::speed(act::spawn({act::moveBy(1, {100, 0}), act::bezierBy(1, {0, 80}, {0, 80}, {}),
-                                          act::fadeOut(1), act::scaleTo(1, 3), act::rotateBy(0.25f, 90)}),
-                              2);
-    node->runAction(speed, 7);
+    const RefPtr<Speed> speed = act::speed(act::spawn({act::moveBy(1, {100, 0}), act::bezierBy(1, {0, 80}, {0, 80}, {}),
+                                                       act::fadeOut(1), act::scaleTo(1, 3), act::rotateBy(0.25f, 90)}),
+                                           2);
+    node->runAction(speed);
     frames(15);
     EXPECT_NEAR((node->getPosition() - Vec2(50, 60)).length(), 0, 0.01);
     EXPECT_NEAR(node->getOpacity(), 127, 1);
@@ -204,9 +204,9 @@ TEST_F(Frame, ActionsRunSideBySideAtAChangingSpeed) {
 
     speed->setSpeed(0.5f);
     frames(59);
-    EXPECT_EQ(node->getActionByTag(7), speed);
+    EXPECT_EQ(speed->getTarget(), node);
     frames();
-    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    EXPECT_EQ(speed->getTarget(), nullptr);
     EXPECT_EQ(node->getOpacity(), 0);
 }
 
