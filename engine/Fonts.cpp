@@ -16,7 +16,7 @@ constexpr long kSimplifiedChineseFace = 2;
 
 } // namespace
 
-Fonts::Fonts() : m_path(locate().value_or("")) {
+Fonts::Fonts() : m_file(SDL_RWFromFile(locate().value_or("").c_str(), "rb")) {
     TTF_Init();
 }
 
@@ -46,8 +46,9 @@ SdlPtr<SDL_Surface> Fonts::render(const std::string& line, int size) {
 
 TTF_Font* Fonts::open(int size) {
     const auto [entry, isNew] = m_bySize.try_emplace(size);
-    if (isNew) {
-        entry->second.reset(TTF_OpenFontIndex(m_path.c_str(), size, kSimplifiedChineseFace));
+    if (isNew && m_file) {
+        SDL_RWseek(m_file.get(), 0, RW_SEEK_SET);
+        entry->second.reset(TTF_OpenFontIndexRW(m_file.get(), SDL_FALSE, size, kSimplifiedChineseFace));
         if (entry->second)
             TTF_SetFontKerning(entry->second.get(), 0); // so that a line is as wide as its characters' advances
     }

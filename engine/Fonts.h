@@ -24,7 +24,7 @@ public:
 private:
     _TTF_Font* open(int size);
 
-    std::string m_path;
+    SdlPtr<SDL_RWops> m_file; ///< all sizes read through it, so that a new size costs no descriptor
     std::map<int, SdlPtr<_TTF_Font>> m_bySize;
 };
 

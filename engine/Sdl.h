@@ -4,6 +4,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -15,6 +16,7 @@ namespace engine {
 
 struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_RWops* file) const;
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;
     void operator()(SDL_Window* window) const;

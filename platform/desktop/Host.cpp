@@ -7,6 +7,8 @@
 #include "engine/Files.h"
 #include "engine/Fonts.h"
 
+#include <malloc.h>
+
 using namespace engine;
 
 namespace {
@@ -18,10 +20,19 @@ Director::Folders foldersOf(const Options& options) {
     return folders;
 }
 
+// Left to itself, glibc raises this threshold to the largest picture decoded, and then keeps the loader's freed
+// pictures in the heaps of threads that never allocate again: some 50 MB at the peak.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace
 
 Host::Host(Director::Folders folders, std::unique_ptr<AudioOutput> audio, std::unique_ptr<JavaBridge> java)
     : m_director(std::move(folders), std::move(audio)) {
+    returnLargeBlocksWhenFreed();
     JavaBridge::install(std::move(java));
 }
 

@@ -4,6 +4,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <poll.h>
 
 #include <list>
 
@@ -120,9 +121,13 @@ struct Network::Sockets {
 
     explicit Sockets(World& shared) : world(shared) {}
 
+    /// One system call, where trying to accept at every port would take a dozen dear ones on every tick.
+    bool hasCaller() { return ::poll(listening.data(), listening.size(), 0) > 0; }
+
     World& world;
     asio::io_context context;
     std::vector<Port> ports;
+    std::vector<pollfd> listening;
     std::list<Link> links;
 };
 
@@ -134,6 +139,7 @@ std::uint16_t Network::listen(std::uint16_t port, Service& service) {
     try {
         tcp::acceptor acceptor(m_sockets->context, {asio::ip::address_v4::loopback(), port});
         acceptor.non_blocking(true);
+        m_sockets->listening.push_back({.fd = acceptor.native_handle(), .events = POLLIN});
         m_sockets->ports.push_back({std::move(acceptor), &service});
         return m_sockets->ports.back().acceptor.local_endpoint().port();
     } catch (const asio::system_error& error) {
@@ -142,10 +148,11 @@ std::uint16_t Network::listen(std::uint16_t port, Service& service) {
 }
 
 void Network::receive() {
-    for (auto& [acceptor, service] : m_sockets->ports)
-        for (asio::error_code error; !error;)
-            if (tcp::socket socket = acceptor.accept(error); !error)
-                m_sockets->links.emplace_back(m_sockets->world, *service, std::move(socket));
+    if (m_sockets->hasCaller())
+        for (auto& [acceptor, service] : m_sockets->ports)
+            for (asio::error_code error; !error;)
+                if (tcp::socket socket = acceptor.accept(error); !error)
+                    m_sockets->links.emplace_back(m_sockets->world, *service, std::move(socket));
     for (Link& link : m_sockets->links)
         link.receive();
 }

@@ -10,6 +10,9 @@ class FishingMatch : public FishingGame {
 public:
     using FishingGame::FishingGame;
 
+    /// A player who has signed up can come back at any time until the match is over.
+    bool holdsPlayer() const override { return m_signedUp && m_state != NsQisk::MATCH_ENDED; }
+
 private:
     void onOpen() override { enter(NsQisk::MATCH_WAITING); }
     void onLoggedOn() override;

@@ -31,7 +31,7 @@ private:
             onPlay(request);
             return true;
         case SUB_C_PASS_CARD:
-            if (request.hasSize(0) && request.check(isPlayersTurn(GS_PLAY_CARD), "a pass out of turn") &&
+            if (request.hasSize(0) && checkTurn(request, isPlayersTurn(GS_PLAY_CARD), "a pass out of turn") &&
                 request.check(!m_round.turn.empty(), "a pass in place of a lead"))
                 pass();
             return true;
@@ -47,7 +47,7 @@ private:
 
     void onCall(const Request& request) {
         const auto called = request.read<CMD_C_CallScore>();
-        if (called && request.check(isPlayersTurn(GS_CALL_SCORE), "a call out of turn") &&
+        if (called && checkTurn(request, isPlayersTurn(GS_CALL_SCORE), "a call out of turn") &&
             request.check(m_round.canCall(called->cbCallScore), "a call that is not higher"))
             call(called->cbCallScore);
     }
@@ -55,7 +55,7 @@ private:
     void onPlay(const Request& request) {
         const Cards cards = request.payload.from(sizeof(CMD_C_OutCard)).bytes();
         if (request.hasSize(sizeof(CMD_C_OutCard) + request.payload.padded<CMD_C_OutCard>().cbCardCount) &&
-            request.check(isPlayersTurn(GS_PLAY_CARD), "a play out of turn") &&
+            checkTurn(request, isPlayersTurn(GS_PLAY_CARD), "a play out of turn") &&
             request.check(m_round.canPlay(cards), "cards that cannot be played"))
             play(cards);
     }

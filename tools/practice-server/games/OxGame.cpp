@@ -83,13 +83,13 @@ private:
 
     void onCall(const Request& request) {
         const auto call = request.read<CMD_C_CallBanker>();
-        if (call && request.check(owesMove(playerChair(), GS_CALL_BANKER), "a call out of turn"))
+        if (call && checkTurn(request, owesMove(playerChair(), GS_CALL_BANKER), "a call out of turn"))
             answerCall(call->bBanker != 0);
     }
 
     void onBet(const Request& request) {
         const auto bet = request.read<CMD_C_AddScore>();
-        if (bet && request.check(owesMove(playerChair(), GS_ADD_SCORE), "a bet out of turn") &&
+        if (bet && checkTurn(request, owesMove(playerChair(), GS_ADD_SCORE), "a bet out of turn") &&
             request.check(bet->lScore > 0 && bet->lScore <= m_limits[playerChair()], "a bet outside the limits"))
             placeBet(playerChair(), bet->lScore);
     }
@@ -100,7 +100,7 @@ private:
             return;
         const auto shown = request.read<CMD_C_OxCard>();
         const Hand& dealt = m_hands[playerChair()];
-        if (!shown || !request.check(owesMove(playerChair(), GS_OPEN_CARD), "cards opened out of turn") ||
+        if (!shown || !checkTurn(request, owesMove(playerChair(), GS_OPEN_CARD), "cards opened out of turn") ||
             !request.check(std::ranges::is_permutation(shown->cbCardData, dealt), "cards that were not dealt"))
             return;
         const bool special = Variant::typeOf(dealt) > CGameLogic::kOxOx;

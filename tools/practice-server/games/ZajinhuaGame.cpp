@@ -55,11 +55,16 @@ private:
         if (request.sub == SUB_C_SHOW_DONE) {
             if (request.check(m_phase == Phase::Showing, "the end of a show that there was not"))
                 endRound();
-        } else if (m_phase != Phase::Showing) { // the open button stays while the cards flash
+        } else if (!isLatePress(request)) {
             if (request.check(m_phase != Phase::Free && m_current == playerChair(), "a move out of turn"))
                 onMove(request);
         }
         return true;
+    }
+
+    /// The open button stays while the cards flash, so a press of it can even cross the round's end on the wire.
+    bool isLatePress(const Request& request) const {
+        return m_phase == Phase::Showing || (m_phase == Phase::Free && m_opened && request.sub == SUB_C_OPEN_CARD);
     }
 
     void onMove(const Request& request) {

@@ -7,6 +7,7 @@ namespace practice {
 namespace {
 
 constexpr double kGraceSeconds = 2;
+constexpr double kCrossingSeconds = 1;
 
 } // namespace
 
@@ -52,8 +53,16 @@ void RoundTable::finishRound(std::span<const std::int64_t> changes, double anima
 
 void RoundTable::awaitMove(Chair chair, double seconds, std::function<void()> move) {
     endWait(chair);
-    m_waits[chair] =
-        isBot(chair) ? afterThinking(std::move(move)) : timers().after(seconds + kGraceSeconds, std::move(move));
+    const auto timeOut = [this, move] {
+        m_lateUntil = timers().now() + kCrossingSeconds;
+        move();
+    };
+    m_waits[chair] = isBot(chair) ? afterThinking(move) : timers().after(seconds + kGraceSeconds, timeOut);
+}
+
+bool RoundTable::checkTurn(const Request& request, bool playersTurn, std::string_view what) {
+    request.check(playersTurn || timers().now() < m_lateUntil, what);
+    return playersTurn;
 }
 
 void RoundTable::endWait(Chair chair) {

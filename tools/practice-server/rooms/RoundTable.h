@@ -25,6 +25,9 @@ protected:
     void awaitMove(Chair chair, double seconds, std::function<void()> move);
     /// The chair has moved.
     void endWait(Chair chair);
+    /// Like `Request::check`, but a move that crossed the player's time-out on the wire is refused without a fault.
+    /// That happens to a client that has been in the background, since its clock stood still there.
+    bool checkTurn(const Request& request, bool playersTurn, std::string_view what);
 
     bool onOtherMessage(const Request& request) override;
 
@@ -34,6 +37,7 @@ private:
 
     std::map<Chair, Timers::Id> m_waits;
     bool m_inRound = false;
+    double m_lateUntil = 0;
 };
 
 } // namespace practice
