@@ -23,6 +23,9 @@ struct Look {
 constexpr Look kOwnLook{"me", {200, 60}, 0, 175, -305, -258};
 constexpr Look kOtherLook{"other", {110, 60}, -15, 131, -213, -170};
 
+// The two lines of the score panel. The outer one has to stay clear of the screen's edge.
+constexpr float kInnerLineY = 9;
+constexpr float kOuterLineY = -6;
 constexpr float kFireSeconds = 0.33f;
 constexpr float kCoinSpeed = 300;
 constexpr std::size_t kMostCoins = 200;
@@ -72,8 +75,8 @@ void CannonAni::buildScorePanel() {
     m_scoreBack = m_scorePanel->add(Sprite::create());
     m_scoreBack->setAnchorPoint(top ? anchor::Left : anchor::Right);
     m_scoreBack->setScale(top ? -1 : 1, 1);
-    m_name = QiskGame::createLabel(m_scorePanel, "", kFontSize, {-47, 3});
-    m_score = QiskGame::createLabel(m_scorePanel, "0", kFontSize, {-47, -10});
+    m_name = QiskGame::createLabel(m_scorePanel, "", kFontSize, {-47, kInnerLineY});
+    m_score = QiskGame::createLabel(m_scorePanel, "0", kFontSize, {-47, kOuterLineY});
     m_score->setName(fmt::format("score{}", m_chair));
     m_score->setColor({255, 158, 3});
     for (Label* label : {m_name, m_score})
@@ -95,8 +98,8 @@ void CannonAni::dress() {
     m_scorePanel->setVisible(m_own);
     m_multipleButtons->setVisible(m_own);
     if (isTopChair(m_chair)) {
-        m_name->setPosition({look.topTextX, -10});
-        m_score->setPosition({look.topTextX, 3});
+        m_name->setPosition({look.topTextX, kOuterLineY});
+        m_score->setPosition({look.topTextX, kInnerLineY});
         m_scoreBack->setPosition({look.topBackX, 0});
     }
     m_cannon->stopAllActions();
