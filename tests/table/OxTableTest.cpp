@@ -207,6 +207,7 @@ TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
     EXPECT_TRUE(sees("pic_OxPromt_0"));
     press(kOpen);
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {0, 0x1D, 0x18, 0x15, 0x13, 0x11}));
+    EXPECT_FALSE(sees(kOpen) || sees(kPrompt)) << "a second press would open again";
 
     deal({0x0B, 0x1C, 0x0D, 0x2B, 0x3D});
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x3D, 0x0D, 0x1C, 0x2B, 0x0B}));
