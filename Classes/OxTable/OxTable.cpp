@@ -162,7 +162,8 @@ void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
         if (plays(chair) && !IsCurrentUser(chair))
             placeOf(chair)->showBacks();
     SetGameClock(GetMeChairID(), CLOCK_ACTION, m_times.cbTimeOpenCard);
-    if (!ownCards)
+    // A player who only waits for the next round has nothing to open.
+    if (!ownCards || !plays(GetMeChairID()))
         return;
 
     CGameLogic::SortCardList(*ownCards);

@@ -72,11 +72,11 @@ struct OxTable : ScriptedTable {
         return record;
     }
 
-    void startRound(std::int64_t highest, unsigned banker) {
+    void startRound(std::int64_t highest, unsigned banker, bool playerPlays = true) {
         sendScene(0, scene(0));
         RawRecord start(10);
         for (unsigned chair = 0; chair < rules.chairs; ++chair)
-            start.u8(10 + chair, 1);
+            start.u8(10 + chair, chair != 1 || playerPlays);
         sendGame(100, start.i64(0, highest).u16(8, banker));
     }
 
@@ -147,6 +147,15 @@ TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows)
     sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
     EXPECT_TRUE(sees(kStart));
     EXPECT_FALSE(sees("gameres/bt_SwitchTableN.png"));
+}
+
+TEST_P(BothOxTables, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
+    startRound(0, 0, false);
+    deal(kOxNine);
+    EXPECT_THAT(picturesLike("pic_BigCard"), IsEmpty());
+    EXPECT_FALSE(sees(kOpen) || sees(kPrompt) || sees("gameres/pic_OxCount.png"));
+    wait(13);
+    EXPECT_FALSE(takeGame(3));
 }
 
 TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
