@@ -226,6 +226,8 @@ void OxTable::OnSubGameEnd(const RoundEnd& end) {
 }
 
 void OxTable::endWithoutShowdown() {
+    if (m_strCloseMessage)
+        return showFarewell(*m_strCloseMessage);
     m_btStart->setVisible(!isMatchRoom());
     // A change-table button that is already up makes room for the start button.
     if (m_btSwitchTable->isVisible())

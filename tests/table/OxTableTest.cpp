@@ -149,6 +149,17 @@ TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows)
     EXPECT_FALSE(sees("gameres/bt_SwitchTableN.png"));
 }
 
+TEST_P(BothOxTables, CloseTheTableAfterARoundThatNobodyShows) {
+    startRound(0, 1);
+    sendSystemMessage(0x0203, "本局后关闭");
+    EXPECT_EQ(message(), std::nullopt);
+    sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
+    EXPECT_EQ(message(), "本局后关闭");
+    EXPECT_FALSE(sees(kStart));
+    pressOk();
+    EXPECT_TRUE(isInRoomList());
+}
+
 TEST_P(BothOxTables, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
     startRound(0, 0, false);
     deal(kOxNine);
