@@ -167,13 +167,20 @@ void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
         return;
 
     CGameLogic::SortCardList(*ownCards);
-    if (const std::uint8_t type = m_variant.bestType(*ownCards); type > CGameLogic::kOxOx) {
-        m_prompts->show(OxPrompts::SpecialCard, true);
-        m_arranger->openSpecial(*ownCards, type);
-    } else {
-        m_arranger->begin(*ownCards);
-        m_arranger->openAfter(m_times.cbTimeOpenCard);
-    }
+    if (openSpecialHand(*ownCards))
+        return;
+    m_arranger->begin(*ownCards);
+    m_arranger->openAfter(m_times.cbTimeOpenCard);
+}
+
+// A special hand needs no arranging, and grouped as an ox it might count for less than it is.
+bool OxTable::openSpecialHand(const Hand& sortedCards) {
+    const std::uint8_t type = m_variant.bestType(sortedCards);
+    if (type <= CGameLogic::kOxOx)
+        return false;
+    m_prompts->show(OxPrompts::SpecialCard, true);
+    m_arranger->openSpecial(sortedCards, type);
+    return true;
 }
 
 void OxTable::sendOpen(const CMD_C_OxCard& cards) {
@@ -332,7 +339,9 @@ void OxTable::restoreHands(const Scene& scene) {
 void OxTable::restoreOwnHand(Hand cards, std::uint8_t opened) {
     if (opened == NOT_OPENED) {
         CGameLogic::SortCardList(cards);
-        return m_arranger->begin(cards);
+        if (!openSpecialHand(cards))
+            m_arranger->begin(cards);
+        return;
     }
     m_arranger->end();
     OxPlace& place = m_places[m_variant.ownView];

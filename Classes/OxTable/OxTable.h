@@ -72,6 +72,8 @@ private:
     void askForCall(std::uint16_t chair);
     void OnBanker(bool call);
     void placeBet(std::int64_t amount);
+    /// False when the cards make no special hand.
+    bool openSpecialHand(const Hand& sortedCards);
     void sendOpen(const NsOxTable::CMD_C_OxCard& cards);
     void startShowdown(const RoundEnd& end, std::uint16_t firstChair);
     /// Nobody had cards.

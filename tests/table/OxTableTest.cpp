@@ -274,6 +274,15 @@ TEST_F(FourSeats, RevealFromTheSeatAfterTheBankerAndKeepASpecialHandSpecial) {
     EXPECT_TRUE(sees("199") && sees("3,0201"));
 }
 
+TEST_F(FourSeats, RestoreAnUnopenedSpecialHandAsItsTypeAndOpenIt) {
+    const SceneOffsets& at = rules.scenes[3];
+    sendScene(102, scene(3).raw(at.cards + 5, {0x07, 0x06, 0x27, 0x17, 0x37}).raw(at.opened, {0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x37, 0x27, 0x17, 0x07, 0x06}));
+    EXPECT_TRUE(sees("pic_OxValue_11") && sees("gameres/pic_SpecialCard.png"));
+    EXPECT_FALSE(sees(kOpen) || sees("pic_OxValue_4"));
+    snapshot("Ox-restored-special");
+}
+
 TEST_F(FourSeats, ARevealEndsWhenTheBankerHasGoneOrTheTableIsCleared) {
     startRound(0, 3);
     sendGame(104, roundEnd());
