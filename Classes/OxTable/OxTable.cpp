@@ -212,7 +212,7 @@ void OxTable::OnSubGameEnd(const RoundEnd& end) {
         seat->showOpenCard(false);
         seat->showWaitCall(false);
     }
-    hideBets();
+    SetUserTableScore(INVALID_CHAIR, 0);
     m_prompts->clear();
     m_arranger->end();
     if (plays(GetMeChairID())) {
@@ -370,13 +370,11 @@ void OxTable::SetWaitCall(std::uint16_t chair) {
 }
 
 void OxTable::SetUserTableScore(std::uint16_t chair, std::int64_t amount) {
-    if (OxPlace* place = placeOf(chair))
+    if (chair == INVALID_CHAIR)
+        for (OxPlace& place : m_places)
+            place.showBet(0);
+    else if (OxPlace* place = placeOf(chair))
         place->showBet(amount);
-}
-
-void OxTable::hideBets() {
-    for (OxPlace& place : m_places)
-        place.showBet(0);
 }
 
 void OxTable::ShowOpenCard(std::uint16_t chair) {
@@ -415,7 +413,7 @@ void OxTable::onUserEnter(const tagUserInfo& user) {
 }
 
 void OxTable::onUserSit(const tagUserInfo& user) {
-    hideBets();
+    SetUserTableScore(INVALID_CHAIR, 0);
     m_prompts->hideNotices();
     SeatedTable::onUserSit(user);
 }

@@ -83,8 +83,8 @@ private:
 
     void SetBankerUser(std::uint16_t chair);
     void SetWaitCall(std::uint16_t chair);
+    /// Nobody's bet is everybody's: all bets are taken off the table.
     void SetUserTableScore(std::uint16_t chair, std::int64_t amount);
-    void hideBets();
     void ShowOpenCard(std::uint16_t chair);
     void hideTurnMarks();
     /// Forgets the round; the screen stays as it is.
