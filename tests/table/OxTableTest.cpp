@@ -156,6 +156,7 @@ TEST_P(BothOxTables, CloseTheTableAfterARoundThatNobodyShows) {
     sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
     EXPECT_EQ(message(), "本局后关闭");
     EXPECT_FALSE(sees(kStart));
+    snapshot(PrintToString(GetParam()) + "-closing");
     pressOk();
     EXPECT_TRUE(isInRoomList());
 }
@@ -228,6 +229,7 @@ TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
     press(kOpen);
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {0, 0x1D, 0x18, 0x15, 0x13, 0x11}));
     EXPECT_FALSE(sees(kOpen) || sees(kPrompt)) << "a second press would open again";
+    snapshot(PrintToString(GetParam()) + "-no-ox");
 
     deal({0x0B, 0x1C, 0x0D, 0x2B, 0x3D});
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x3D, 0x0D, 0x1C, 0x2B, 0x0B}));
