@@ -25,7 +25,6 @@ const OxVariant kNiuNiu{
     .bestType = [](CGameLogic::Hand cards) { return CGameLogic::GetCardTypeNiu(cards); },
     .typeAsGrouped = CGameLogic::GetCardTypeNiuManual,
     .highestVoice = CGameLogic::kOxOx,
-    .noOxHidesButtons = false,
     .logsDetails = true,
 };
 

@@ -43,7 +43,6 @@ const OxVariant kOx{
     .bestType = [](CGameLogic::Hand cards) { return CGameLogic::GetCardTypeOx(cards); },
     .typeAsGrouped = CGameLogic::GetCardTypeOxManual,
     .highestVoice = CGameLogic::kFiveSmall,
-    .noOxHidesButtons = true,
     .logsDetails = false,
 };
 

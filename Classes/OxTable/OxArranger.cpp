@@ -134,8 +134,8 @@ void OxArranger::OnOpenCard() {
 
 void OxArranger::OnNoOx() {
     open(m_cards, false, CGameLogic::kNoOx);
-    if (m_variant.noOxHidesButtons)
-        showButtons(false);
+    // A second press would send a second opening.
+    showButtons(false);
 }
 
 void OxArranger::open(const Hand& cards, bool withOx, std::uint8_t type) {

@@ -80,7 +80,7 @@ private:
     // One game deals each player only the own cards, the other everybody's.
     static std::optional<Hand> ownCardsOf(const Hand& own) { return own; }
     std::optional<Hand> ownCardsOf(const typename Records::Hands& all) const {
-        return plays(GetMeChairID()) ? std::optional(all[GetMeChairID()]) : std::nullopt;
+        return isChair(GetMeChairID()) ? std::optional(all[GetMeChairID()]) : std::nullopt;
     }
 
     static RoundEnd roundEndOf(const typename Records::CMD_S_GameEnd& record) {

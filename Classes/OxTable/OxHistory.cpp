@@ -15,8 +15,8 @@ OxHistory::OxHistory(const TableFrame& table, const OxHistoryLayout& layout)
                           addLabel(m_panel, {}, 18, {0, 255, 0}, {110, y})});
 
     const Vec2 corner = visibleCentre() + Vec2{-377, 192};
-    m_showButton = addButton(this, "gameres/bt_ShowHistory", corner, [this] { ShowHistory(true); });
-    m_hideButton = addButton(this, "gameres/bt_HideHistory", corner, [this] { ShowHistory(false); });
+    m_showButton = addButton(this, "gameres/bt_ShowHistory", corner, [this] { ShowHistoryCallBack(); });
+    m_hideButton = addButton(this, "gameres/bt_HideHistory", corner, [this] { ShowHistoryCallBack(); });
     ShowHistory(false);
 }
 
@@ -37,6 +37,10 @@ void OxHistory::HistoryUpdate() {
         row.last->setString(user ? MakeString(row.m_lLastScore) : "");
         row.total->setString(user ? MakeString(row.m_lTotalScore) : "");
     }
+}
+
+void OxHistory::ShowHistoryCallBack() {
+    ShowHistory(!m_panel->isVisible());
 }
 
 void OxHistory::ShowHistory(bool shown) {

@@ -24,6 +24,8 @@ private:
         std::int64_t m_lTotalScore = 0;
     };
 
+    /// The show and the hide button both open the panel when it is closed, and close it when it is open.
+    void ShowHistoryCallBack();
     void ShowHistory(bool shown);
 
     const TableFrame& m_table;

@@ -162,17 +162,25 @@ void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
         if (plays(chair) && !IsCurrentUser(chair))
             placeOf(chair)->showBacks();
     SetGameClock(GetMeChairID(), CLOCK_ACTION, m_times.cbTimeOpenCard);
-    if (!ownCards)
+    // A player who only waits for the next round has nothing to open.
+    if (!ownCards || !plays(GetMeChairID()))
         return;
 
     CGameLogic::SortCardList(*ownCards);
-    if (const std::uint8_t type = m_variant.bestType(*ownCards); type > CGameLogic::kOxOx) {
-        m_prompts->show(OxPrompts::SpecialCard, true);
-        m_arranger->openSpecial(*ownCards, type);
-    } else {
-        m_arranger->begin(*ownCards);
-        m_arranger->openAfter(m_times.cbTimeOpenCard);
-    }
+    if (openSpecialHand(*ownCards))
+        return;
+    m_arranger->begin(*ownCards);
+    m_arranger->openAfter(m_times.cbTimeOpenCard);
+}
+
+// A special hand needs no arranging, and grouped as an ox it might count for less than it is.
+bool OxTable::openSpecialHand(const Hand& sortedCards) {
+    const std::uint8_t type = m_variant.bestType(sortedCards);
+    if (type <= CGameLogic::kOxOx)
+        return false;
+    m_prompts->show(OxPrompts::SpecialCard, true);
+    m_arranger->openSpecial(sortedCards, type);
+    return true;
 }
 
 void OxTable::sendOpen(const CMD_C_OxCard& cards) {
@@ -204,7 +212,7 @@ void OxTable::OnSubGameEnd(const RoundEnd& end) {
         seat->showOpenCard(false);
         seat->showWaitCall(false);
     }
-    hideBets();
+    SetUserTableScore(INVALID_CHAIR, 0);
     m_prompts->clear();
     m_arranger->end();
     if (plays(GetMeChairID())) {
@@ -225,6 +233,8 @@ void OxTable::OnSubGameEnd(const RoundEnd& end) {
 }
 
 void OxTable::endWithoutShowdown() {
+    if (m_strCloseMessage)
+        return showFarewell(*m_strCloseMessage);
     m_btStart->setVisible(!isMatchRoom());
     // A change-table button that is already up makes room for the start button.
     if (m_btSwitchTable->isVisible())
@@ -329,7 +339,9 @@ void OxTable::restoreHands(const Scene& scene) {
 void OxTable::restoreOwnHand(Hand cards, std::uint8_t opened) {
     if (opened == NOT_OPENED) {
         CGameLogic::SortCardList(cards);
-        return m_arranger->begin(cards);
+        if (!openSpecialHand(cards))
+            m_arranger->begin(cards);
+        return;
     }
     m_arranger->end();
     OxPlace& place = m_places[m_variant.ownView];
@@ -358,13 +370,11 @@ void OxTable::SetWaitCall(std::uint16_t chair) {
 }
 
 void OxTable::SetUserTableScore(std::uint16_t chair, std::int64_t amount) {
-    if (OxPlace* place = placeOf(chair))
+    if (chair == INVALID_CHAIR)
+        for (OxPlace& place : m_places)
+            place.showBet(0);
+    else if (OxPlace* place = placeOf(chair))
         place->showBet(amount);
-}
-
-void OxTable::hideBets() {
-    for (OxPlace& place : m_places)
-        place.showBet(0);
 }
 
 void OxTable::ShowOpenCard(std::uint16_t chair) {
@@ -403,7 +413,7 @@ void OxTable::onUserEnter(const tagUserInfo& user) {
 }
 
 void OxTable::onUserSit(const tagUserInfo& user) {
-    hideBets();
+    SetUserTableScore(INVALID_CHAIR, 0);
     m_prompts->hideNotices();
     SeatedTable::onUserSit(user);
 }

@@ -72,6 +72,8 @@ private:
     void askForCall(std::uint16_t chair);
     void OnBanker(bool call);
     void placeBet(std::int64_t amount);
+    /// False when the cards make no special hand.
+    bool openSpecialHand(const Hand& sortedCards);
     void sendOpen(const NsOxTable::CMD_C_OxCard& cards);
     void startShowdown(const RoundEnd& end, std::uint16_t firstChair);
     /// Nobody had cards.
@@ -81,8 +83,8 @@ private:
 
     void SetBankerUser(std::uint16_t chair);
     void SetWaitCall(std::uint16_t chair);
+    /// Nobody's bet is everybody's: all bets are taken off the table.
     void SetUserTableScore(std::uint16_t chair, std::int64_t amount);
-    void hideBets();
     void ShowOpenCard(std::uint16_t chair);
     void hideTurnMarks();
     /// Forgets the round; the screen stays as it is.

@@ -63,8 +63,6 @@ struct OxVariant {
     std::uint8_t (*typeAsGrouped)(const CGameLogic::Hand& cards);
     /// Higher types are announced with this one's voice.
     std::uint8_t highestVoice;
-    /// The open and prompt buttons go as soon as the player has opened without an ox, not when the server agrees.
-    bool noOxHidesButtons;
     /// See `TableRules`.
     bool logsDetails;
 };

@@ -130,6 +130,8 @@ bool TableFrame::ensureConnected() {
 void TableFrame::onConnected() {
     if (m_rules.logsArrivals)
         base::log("{}onConnected", m_rules.logPrefix);
+    // The server names everybody at the table again, and those who left while the connection was down are gone.
+    forgetUsers();
     connection().sendData(MAIN_GR_LOGON, SUB_GR_LOGON_USER, makeTableLogon(m_rules));
 }
 

@@ -225,6 +225,22 @@ TEST_P(EachBettingTable, SurvivesAmountsSizesAndCardsThatCannotBe) {
     EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleJetton.png"));
 }
 
+TEST_P(EachBettingTable, ATripToTheBackgroundKeepsOnlyTheUsersOfTheNewLogOn) {
+    player.driver().background();
+    player.wait(1);
+    player.driver().foreground();
+    ASSERT_TRUE(player.waitUntil([&] { return player.game.connectionCount() == 2; }, 2));
+    // The banker and the other player have gone meanwhile, and a newcomer sits in the banker's chair.
+    player.seat({{.chair = kMe, .status = 5}, {30, kBanker, 5, 4'000'000, "新人"}});
+    player.sendScene(0, player.freeScene());
+    player.wait();
+    EXPECT_EQ(player.text("Text_BankName"), "新人");
+    player.press("res/Bank/Betting/bt_PlayersN.png");
+    player.shot("players-after-background");
+    EXPECT_TRUE(player.sees("新人"));
+    EXPECT_FALSE(player.sees("老王") || player.sees("阿花"));
+}
+
 TEST_P(EachBettingTable, QueuesGrabsAndTakesTheBank) {
     player.press("Button_UpBank");
     player.press("Button_up");

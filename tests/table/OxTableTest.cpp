@@ -72,11 +72,11 @@ struct OxTable : ScriptedTable {
         return record;
     }
 
-    void startRound(std::int64_t highest, unsigned banker) {
+    void startRound(std::int64_t highest, unsigned banker, bool playerPlays = true) {
         sendScene(0, scene(0));
         RawRecord start(10);
         for (unsigned chair = 0; chair < rules.chairs; ++chair)
-            start.u8(10 + chair, 1);
+            start.u8(10 + chair, chair != 1 || playerPlays);
         sendGame(100, start.i64(0, highest).u16(8, banker));
     }
 
@@ -149,6 +149,27 @@ TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows)
     EXPECT_FALSE(sees("gameres/bt_SwitchTableN.png"));
 }
 
+TEST_P(BothOxTables, CloseTheTableAfterARoundThatNobodyShows) {
+    startRound(0, 1);
+    sendSystemMessage(0x0203, "本局后关闭");
+    EXPECT_EQ(message(), std::nullopt);
+    sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
+    EXPECT_EQ(message(), "本局后关闭");
+    EXPECT_FALSE(sees(kStart));
+    snapshot(PrintToString(GetParam()) + "-closing");
+    pressOk();
+    EXPECT_TRUE(isInRoomList());
+}
+
+TEST_P(BothOxTables, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
+    startRound(0, 0, false);
+    deal(kOxNine);
+    EXPECT_THAT(picturesLike("pic_BigCard"), IsEmpty());
+    EXPECT_FALSE(sees(kOpen) || sees(kPrompt) || sees("gameres/pic_OxCount.png"));
+    wait(13);
+    EXPECT_FALSE(takeGame(3));
+}
+
 TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
     const SceneOffsets& at = rules.scenes[2];
     sendScene(101, scene(2).i64(at.highest, 100).i64(at.bets, 777).u16(at.banker, 0));
@@ -207,6 +228,8 @@ TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
     EXPECT_TRUE(sees("pic_OxPromt_0"));
     press(kOpen);
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {0, 0x1D, 0x18, 0x15, 0x13, 0x11}));
+    EXPECT_FALSE(sees(kOpen) || sees(kPrompt)) << "a second press would open again";
+    snapshot(PrintToString(GetParam()) + "-no-ox");
 
     deal({0x0B, 0x1C, 0x0D, 0x2B, 0x3D});
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x3D, 0x0D, 0x1C, 0x2B, 0x0B}));
@@ -251,6 +274,15 @@ TEST_F(FourSeats, RevealFromTheSeatAfterTheBankerAndKeepASpecialHandSpecial) {
                 ElementsAre("pic_WinScore_+", "pic_WinScore_2", "pic_WinScore_5", "pic_WinScore_0"));
     press("gameres/bt_ShowHistoryN.png");
     EXPECT_TRUE(sees("199") && sees("3,0201"));
+}
+
+TEST_F(FourSeats, RestoreAnUnopenedSpecialHandAsItsTypeAndOpenIt) {
+    const SceneOffsets& at = rules.scenes[3];
+    sendScene(102, scene(3).raw(at.cards + 5, {0x07, 0x06, 0x27, 0x17, 0x37}).raw(at.opened, {0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x37, 0x27, 0x17, 0x07, 0x06}));
+    EXPECT_TRUE(sees("pic_OxValue_11") && sees("gameres/pic_SpecialCard.png"));
+    EXPECT_FALSE(sees(kOpen) || sees("pic_OxValue_4"));
+    snapshot("Ox-restored-special");
 }
 
 TEST_F(FourSeats, ARevealEndsWhenTheBankerHasGoneOrTheTableIsCleared) {
