@@ -159,6 +159,8 @@ bool GameProtocol::OnSubFishTrace(wire::Payload payload) {
 void GameProtocol::OnSubExchangeFishScore(const CMD_S_ExchangeFishScore& exchange) {
     m_game.cannons().SetFishScore(exchange.wChairID, exchange.lAddedScore);
     m_lExchangeScore[exchange.wChairID] = exchange.lExchangeScore;
+    if (exchange.wChairID == m_game.ownChair())
+        m_bBuyingIn = false;
 }
 
 void GameProtocol::OnSubUserFire(const CMD_S_UserFire& echo) {
@@ -298,6 +300,7 @@ void GameProtocol::SendExchangeFishScore(bool up) {
         up ? base::saturatingSubtract(user->lScore, m_game.config().toUserScore(exchanged)) : -fishScore;
     m_game.cannons().SetFishScore(chair, change);
     exchanged = base::saturatingAdd(exchanged, change);
+    m_bBuyingIn = m_bBuyingIn || up;
     m_game.SendSocketData(SUB_C_EXCHANGE_FISHSCORE, CMD_C_ExchangeFishScore{up});
 }
 
