@@ -401,6 +401,21 @@ TEST(Fishing, UnsoundRecordsChangeNothing) {
     EXPECT_EQ(table.score(), "5000");
 }
 
+TEST(Fishing, ACatchOfAnUnknownKindAndABossUpdateWithoutAChairStillCount) {
+    FishingTable table;
+    table.addFish(16, 1, kAhead);
+    table.press("qisk/gui/btLock.png");
+    EXPECT_TRUE(table.sees("lock_flag_16"));
+    table.catchFish(0x7FFF'FFFF, 1, 300);
+    table.addFish(20, 2, {kSeatX, 150});
+    table.sendGame(109, RawRecord(10).u16(0, 0xFFFF).u32(2, 2).u32(6, 345));
+    table.wait(1.2);
+    EXPECT_EQ(table.score(), "5300");
+    EXPECT_THAT(table.fishPlaces(), SizeIs(1));
+    EXPECT_THAT(table.picturesLike("score_num_"), UnorderedElementsAre("score_num_3", "score_num_4", "score_num_5"));
+    EXPECT_THAT(table.log().assertions(), IsEmpty());
+}
+
 TEST(Fishing, EachFormationHasItsSizeItsPlacesAndAnEnd) {
     const struct {
         std::size_t size, fish;
