@@ -190,6 +190,8 @@ TEST(Fishing, AChangeOfTableCanLeadToATopSeatWhichFiresDownwards) {
     const ShownNode score = table.find("score4").value();
     EXPECT_EQ(score.text, "3000");
     EXPECT_NEAR(score.box.centre().x, 637 * 800 / 1366.f + 130, 1);
+    // At a top seat the name is the line nearer the screen's edge.
+    EXPECT_NEAR(table.find("小明").value().box.centre().y - score.box.centre().y, 13, 0.5);
     table.addFish(20, 7, {kSeatX, 200});
     table.driver().tap({100, 478});
     EXPECT_EQ(table.takeShots(), 0);
