@@ -405,12 +405,14 @@ void GameLand::menuStart() {
 
 void GameLand::menuSwitchTable() {
     hideRoundButtons();
+    KillGameClock();
     forgetRound();
     sendChangeTable();
 }
 
 void GameLand::onTimeSwitchTable(float) {
     m_btSwitchTable->setVisible(false);
+    KillGameClock();
     ClearTable();
     sendChangeTable();
 }

@@ -376,6 +376,18 @@ TEST_F(LandTable, ShowsEachKindOfResult) {
     EXPECT_TRUE(isInRoomList());
 }
 
+TEST_F(LandTable, ChangingTableStopsTheReadyClock) {
+    resume("A43", kLeft);
+    sendGame(105, result(-400, 800, -400));
+    EXPECT_TRUE(sees(kClock));
+    press("Land/bt_SwitchTableN.png");
+    EXPECT_TRUE(game.take(3, 10));
+    EXPECT_FALSE(sees(kClock));
+    sendUser({.chair = kMe});
+    wait(13);
+    EXPECT_FALSE(isInRoomList());
+}
+
 TEST_F(LandTable, NewRoundCutsASpringShort) {
     resume("A43", kLeft);
     sendGame(105, result(-1, 2, -1).u8(28, 1));
