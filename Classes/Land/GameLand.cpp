@@ -314,7 +314,7 @@ void GameLand::OnEventGameClockInfo(std::uint16_t chair, std::uint16_t clockId, 
     if (!IsCurrentUser(chair))
         return;
     const bool ranOut = secondsLeft == 0;
-    if (!ranOut && secondsLeft <= kWarningSeconds)
+    if (secondsLeft <= kWarningSeconds)
         PlaySound("sound/land/GAME_WARN.wav");
 
     // Automatic play takes the turn on the play clock's second tick.

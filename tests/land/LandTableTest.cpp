@@ -388,6 +388,17 @@ TEST_F(LandTable, ChangingTableStopsTheReadyClock) {
     EXPECT_FALSE(isInRoomList());
 }
 
+TEST_F(LandTable, TheOwnClockWarnsOnItsLastFiveSecondsAndAtZero) {
+    deal(kMe);
+    takeSounds();
+    wait(14.5);
+    EXPECT_FALSE(takeGame(1));
+    EXPECT_EQ(std::ranges::count(takeSounds(), "sound/land/GAME_WARN.wav"), 5);
+    wait(1);
+    EXPECT_EQ(takeGame(1), request({255}));
+    EXPECT_THAT(takeSounds(), Contains("sound/land/GAME_WARN.wav"));
+}
+
 TEST_F(LandTable, NewRoundCutsASpringShort) {
     resume("A43", kLeft);
     sendGame(105, result(-1, 2, -1).u8(28, 1));
