@@ -40,7 +40,7 @@ GameLand::GameLand() : SeatedTable({.kind = KIND_LAND, .seats = kChairs, .ownVie
     m_calling = add(make<LandCalling>(*this, *m_board, m_times), {}, kButtonZOrder);
     m_play = add(make<LandPlay>(*this, *m_board, m_times), {}, kButtonZOrder);
     m_play->onOwnPlay([this] { m_nTimeOutCount = 0; });
-    m_result = add(make<ResultLayer>(), {}, kResultZOrder);
+    m_result = add(make<ResultLayer>(), {0, 5}, kResultZOrder);
     m_trusteeLayer = hidden(add(TrusteeLayer::create(this), {}, 7));
     hidden(addSprite(this, "Land/pic_NoLeave.png", visibleCentre() + Vec2{0, -15}, 8));
     buildButtons();
