@@ -56,8 +56,8 @@ void GameLand::buildButtons() {
     };
     place("Land/bt_Back", {-351, 211}, [this] { menuBackCallback(); });
     place("Land/bt_Message", {-201, 211}, [this] { menuChatCallback(); });
-    m_btTrustee = place("Land/bt_Trustee", {298, 211}, [this] { OnMessageTrustee(true); });
-    m_btCancelTrustee = hidden(place("Land/bt_CancelTrustee", {298, 211}, [this] { OnMessageTrustee(false); }));
+    m_btTrustee = place("Land/bt_Trustee", {298, 211}, [this] { menuTrustee(); });
+    m_btCancelTrustee = hidden(place("Land/bt_CancelTrustee", {298, 211}, [this] { menuCancelTrustee(); }));
     m_btExit = hidden(place("Land/bt_Exit", {-155, -190}, [this] { menuBackCallback(); }));
     add(make<MuteButtons>("Land/bt_Sound", "Land/bt_NoSound", MuteButtons::Scope::Effects),
         visibleCentre() + Vec2{363, 211}, kButtonZOrder);
