@@ -40,7 +40,7 @@ GameLand::GameLand() : SeatedTable({.kind = KIND_LAND, .seats = kChairs, .ownVie
     m_calling = add(make<LandCalling>(*this, *m_board, m_times), {}, kButtonZOrder);
     m_play = add(make<LandPlay>(*this, *m_board, m_times), {}, kButtonZOrder);
     m_play->onOwnPlay([this] { m_nTimeOutCount = 0; });
-    m_result = add(make<ResultLayer>(), {}, kResultZOrder);
+    m_result = add(make<ResultLayer>(), {0, 5}, kResultZOrder);
     m_trusteeLayer = hidden(add(TrusteeLayer::create(this), {}, 7));
     hidden(addSprite(this, "Land/pic_NoLeave.png", visibleCentre() + Vec2{0, -15}, 8));
     buildButtons();
@@ -56,8 +56,8 @@ void GameLand::buildButtons() {
     };
     place("Land/bt_Back", {-351, 211}, [this] { menuBackCallback(); });
     place("Land/bt_Message", {-201, 211}, [this] { menuChatCallback(); });
-    m_btTrustee = place("Land/bt_Trustee", {298, 211}, [this] { OnMessageTrustee(true); });
-    m_btCancelTrustee = hidden(place("Land/bt_CancelTrustee", {298, 211}, [this] { OnMessageTrustee(false); }));
+    m_btTrustee = place("Land/bt_Trustee", {298, 211}, [this] { menuTrustee(); });
+    m_btCancelTrustee = hidden(place("Land/bt_CancelTrustee", {298, 211}, [this] { menuCancelTrustee(); }));
     m_btExit = hidden(place("Land/bt_Exit", {-155, -190}, [this] { menuBackCallback(); }));
     add(make<MuteButtons>("Land/bt_Sound", "Land/bt_NoSound", MuteButtons::Scope::Effects),
         visibleCentre() + Vec2{363, 211}, kButtonZOrder);
@@ -314,7 +314,7 @@ void GameLand::OnEventGameClockInfo(std::uint16_t chair, std::uint16_t clockId, 
     if (!IsCurrentUser(chair))
         return;
     const bool ranOut = secondsLeft == 0;
-    if (!ranOut && secondsLeft <= kWarningSeconds)
+    if (secondsLeft <= kWarningSeconds)
         PlaySound("sound/land/GAME_WARN.wav");
 
     // Automatic play takes the turn on the play clock's second tick.
@@ -405,12 +405,14 @@ void GameLand::menuStart() {
 
 void GameLand::menuSwitchTable() {
     hideRoundButtons();
+    KillGameClock();
     forgetRound();
     sendChangeTable();
 }
 
 void GameLand::onTimeSwitchTable(float) {
     m_btSwitchTable->setVisible(false);
+    KillGameClock();
     ClearTable();
     sendChangeTable();
 }

@@ -42,6 +42,8 @@ private:
     NsLand::tagScoreInfo makeScoreInfo(const NsLand::CMD_S_GameConclude& end) const;
     void showScoreInfo();
     void showTrusteeButton(bool cancels);
+    void menuTrustee() { OnMessageTrustee(true); }
+    void menuCancelTrustee() { OnMessageTrustee(false); }
 
     void beforeUserEnter(tagUserInfo& user) override;
     void onUserSit(const tagUserInfo& user) override;

@@ -31,12 +31,6 @@ bool hasRocket(Cards sortedHand) {
     return sortedHand.size() >= kRocket.size() && std::ranges::equal(sortedHand.first(kRocket.size()), kRocket);
 }
 
-CardList without(Cards hand, Cards cards) {
-    CardList rest = Logic::SortedByValue(hand);
-    base::verify(Logic::RemoveCardList(cards, rest), "the hand holds the line");
-    return rest;
-}
-
 /// The face index of a logic value from the 3 to the ace.
 int faceIndexOf(int value) {
     return (value - 1) % 13;
@@ -54,10 +48,21 @@ CardList makeLine(const tagDistributing& held, int lowest, int highest, std::siz
     return line;
 }
 
+/// The cards of the hand whose values the line does not hold. A wing of such a value would make a four of the line's
+/// three, and that is no combination.
+CardList outsideOf(Cards hand, Cards line) {
+    CardList rest;
+    for (const std::uint8_t card : Logic::SortedByValue(hand))
+        if (std::ranges::none_of(
+                line, [card](std::uint8_t held) { return Logic::GetCardValue(held) == Logic::GetCardValue(card); }))
+            rest.push_back(card);
+    return rest;
+}
+
 /// A line of threes with a group of `take` cards from the rest of the hand for each.
 std::optional<CardList> withWings(CardList line, Cards hand, std::size_t take) {
     const std::size_t wanted = line.size() / 3 * take;
-    const tagAnalyseResult rest = blocksOf(without(hand, line));
+    const tagAnalyseResult rest = blocksOf(outsideOf(hand, line));
     CardList wings;
     if (rest.row(take).size() >= wanted)
         wings.append(rest.row(take).last(wanted));
@@ -168,7 +173,6 @@ tagSearchCardResult SearchOutCard(Cards hand, Cards turn) {
     if (hasRocket(sortedHand))
         found.push_back(CardList(kRocket));
 
-    // Wings can spoil a plane: 555 666 with a 5 and a 7 holds a four, and is no combination.
     tagSearchCardResult playable;
     for (const CardList& play : found)
         if (Logic::CanPlay(sortedTurn, play))
@@ -229,11 +233,12 @@ tagSearchCardResult SearchThreeTwoLine(Cards hand) {
             if (threes < 2)
                 continue;
             CardList line(Cards(run).last(3 * threes));
-            if (take == 1) {
-                line.append(Cards(without(hand, line)).last(threes));
+            if (take == 2) {
+                if (const auto plane = withWings(line, hand, take))
+                    planes.push_back(*plane);
+            } else if (const CardList rest = outsideOf(hand, line); rest.size() >= threes) {
+                line.append(Cards(rest).last(threes));
                 planes.push_back(line);
-            } else if (const auto plane = withWings(line, hand, take)) {
-                planes.push_back(*plane);
             }
         }
     return planes;

@@ -8,12 +8,19 @@ using namespace NsLand;
 
 LandCalling::LandCalling(SeatedTable& table, LandBoard& board, const tagTimes& times)
     : m_table(table), m_board(board), m_times(times) {
-    constexpr const char* kPictures[] = {"Land/bt_JiaoYi", "Land/bt_JiaoEr", "Land/bt_JiaoSan"};
-    const auto placeOf = [](int index) { return visibleCentre() + Vec2{-177 + 118 * index, -90}; };
-    for (std::uint8_t call = 1; call <= kHighestCall; ++call)
-        m_btScore[call - 1] = addButton(this, ButtonPictures::withDisabled(kPictures[call - 1]), placeOf(call - 1),
-                                        [this, call] { OnMessageCallScore(call); });
-    addButton(this, "Land/bt_BuJiao", placeOf(kHighestCall), [this] { OnMessageCallScore(kNoCall); });
+    constexpr struct {
+        const char* pictures;
+        void (LandCalling::*handler)();
+    } kCalls[] = {{"Land/bt_JiaoYi", &LandCalling::menuJiaoYi},
+                  {"Land/bt_JiaoEr", &LandCalling::menuJiaoEr},
+                  {"Land/bt_JiaoSan", &LandCalling::menuJiaoSan}};
+    const auto placeOf = [](std::size_t index) {
+        return visibleCentre() + Vec2{-177 + 118 * static_cast<float>(index), -90};
+    };
+    for (std::size_t index = 0; index < kHighestCall; ++index)
+        m_btScore[index] = addButton(this, ButtonPictures::withDisabled(kCalls[index].pictures), placeOf(index),
+                                     [this, handler = kCalls[index].handler] { (this->*handler)(); });
+    addButton(this, "Land/bt_BuJiao", placeOf(kHighestCall), [this] { menuBuJiao(); });
     hideButtons();
 }
 

@@ -16,6 +16,11 @@ public:
     void hideButtons() { setVisible(false); }
 
 private:
+    void menuJiaoYi() { OnMessageCallScore(1); }
+    void menuJiaoEr() { OnMessageCallScore(2); }
+    void menuJiaoSan() { OnMessageCallScore(3); }
+    void menuBuJiao() { OnMessageCallScore(NsLand::kNoCall); }
+
     SeatedTable& m_table;
     LandBoard& m_board;
     const NsLand::tagTimes& m_times;

@@ -21,11 +21,11 @@ bool canBePressed(const Button* button) {
 
 LandPlay::LandPlay(SeatedTable& table, LandBoard& board, const tagTimes& times)
     : m_table(table), m_board(board), m_times(times), m_buttons(add(Node::create(), visibleCentre())) {
-    m_btPassCard = addButton(m_buttons, ButtonPictures::withDisabled("Land/bt_PassCard"), {-106, -90},
-                             [this] { OnMessagePassCard(); });
-    addButton(m_buttons, "Land/bt_OutPrompt", {47, -90}, [this] { OnMessageOutPrompt(); });
-    m_btOutCard = addButton(m_buttons, ButtonPictures::withDisabled("Land/bt_OutCard"), {200, -90},
-                            [this] { OnMessageOutCard(); });
+    m_btPassCard =
+        addButton(m_buttons, ButtonPictures::withDisabled("Land/bt_PassCard"), {-106, -90}, [this] { menuPassCard(); });
+    addButton(m_buttons, "Land/bt_OutPrompt", {47, -90}, [this] { menuOutPrompt(); });
+    m_btOutCard =
+        addButton(m_buttons, ButtonPictures::withDisabled("Land/bt_OutCard"), {200, -90}, [this] { menuOutCard(); });
     m_board.ownHand().row().onSelectionChanged([this] { OnMessageLeftHitCard(); });
     endOwnTurn();
 }

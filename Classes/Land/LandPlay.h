@@ -40,6 +40,9 @@ private:
     void OnMessageOutCard();
     void OnMessagePassCard();
     void OnMessageOutPrompt();
+    void menuOutCard() { OnMessageOutCard(); }
+    void menuPassCard() { OnMessagePassCard(); }
+    void menuOutPrompt() { OnMessageOutPrompt(); }
     void AutomatismOutCard();
     void raiseHint(std::size_t index);
 

@@ -11,12 +11,12 @@ OwnHand::OwnHand() : m_row(add(make<CCardControlLand>(CCardControlLand::Mode::Ow
     m_row->SetCardDistance(35, 20, 20);
     m_row->m_bShowFace = true;
 
-    const auto addSortButton = [this](const char* pictures, SortMode mode) {
+    const auto addSortButton = [this](const char* pictures, void (OwnHand::*handler)()) {
         return hidden(
-            addButton(this, pictures, visibleCentre() + Vec2{125, 211}, [this, mode] { OnMessageSortHandCard(mode); }));
+            addButton(this, pictures, visibleCentre() + Vec2{125, 211}, [this, handler] { (this->*handler)(); }));
     };
-    m_btSortOrder = addSortButton("Land/bt_SortOrder", SORT_BY_VALUE);
-    m_btSortCount = addSortButton("Land/bt_SortCount", SORT_BY_COUNT);
+    m_btSortOrder = addSortButton("Land/bt_SortOrder", &OwnHand::menuSortOrderCallback);
+    m_btSortCount = addSortButton("Land/bt_SortCount", &OwnHand::menuSortCountCallback);
 }
 
 void OwnHand::deal(Cards cards) {

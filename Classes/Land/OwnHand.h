@@ -31,6 +31,8 @@ public:
     void OnMessageSortHandCard(std::optional<NsLand::SortMode> mode);
 
 private:
+    void menuSortOrderCallback() { OnMessageSortHandCard(NsLand::SORT_BY_VALUE); }
+    void menuSortCountCallback() { OnMessageSortHandCard(NsLand::SORT_BY_COUNT); }
     void showSortButton();
 
     CCardControlLand* m_row;

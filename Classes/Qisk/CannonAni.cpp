@@ -23,9 +23,9 @@ struct Look {
 constexpr Look kOwnLook{"me", {200, 60}, 0, 175, -305, -258};
 constexpr Look kOtherLook{"other", {110, 60}, -15, 131, -213, -170};
 
-// The two lines of the score panel. The outer one has to stay clear of the screen's edge.
-constexpr float kInnerLineY = 9;
-constexpr float kOuterLineY = -6;
+// The two lines of the score panel: the name above the score, or below it at the top seats.
+constexpr float kInnerLineY = 3;
+constexpr float kOuterLineY = -10;
 constexpr float kFireSeconds = 0.33f;
 constexpr float kCoinSpeed = 300;
 constexpr std::size_t kMostCoins = 200;

@@ -41,10 +41,6 @@ bool isSound(const CMD_S_UserFire& echo) {
     return isBulletKind(echo.nBulletKind) && std::isfinite(echo.fAngle.get());
 }
 
-bool isSound(const CMD_S_CatchFish& caught) {
-    return isFishKind(caught.nFishKind) || caught.nFishKind == FISH_NONE;
-}
-
 bool isSound(const CMD_S_CatchSweepFishResult& result) {
     return isListSize(result.nCount);
 }
@@ -73,7 +69,8 @@ bool GameProtocol::handle(wire::Payload payload, void (GameProtocol::*handler)(c
     const auto record = payload.exact<Record>();
     if (!record || !base::verify(isSound(*record), "a fishing record's values are in range"))
         return false;
-    if constexpr (requires { record->wChairID; })
+    // The boss update changes a fish's label; the chair of the hit that raised its multiple is not used.
+    if constexpr (requires { record->wChairID; } && !std::same_as<Record, CMD_S_HitFishZT>)
         if (!m_game.table().verifyChair(record->wChairID))
             return false;
     (this->*handler)(*record);
@@ -159,6 +156,8 @@ bool GameProtocol::OnSubFishTrace(wire::Payload payload) {
 void GameProtocol::OnSubExchangeFishScore(const CMD_S_ExchangeFishScore& exchange) {
     m_game.cannons().SetFishScore(exchange.wChairID, exchange.lAddedScore);
     m_lExchangeScore[exchange.wChairID] = exchange.lExchangeScore;
+    if (exchange.wChairID == m_game.ownChair())
+        m_bBuyingIn = false;
 }
 
 void GameProtocol::OnSubUserFire(const CMD_S_UserFire& echo) {
@@ -203,17 +202,20 @@ void GameProtocol::pay(Chair chair, std::int64_t score) {
     m_game.cannons().SetFishScore(chair, score);
 }
 
+// The fish dies by its id and the score is the server's, so a kind that this table does not know costs only the wheel,
+// and the locks move on to any fish.
 void GameProtocol::OnSubCatchFish(const CMD_S_CatchFish& caught) {
     const Chair chair = caught.wChairID;
+    const FishKind kind = isFishKind(caught.nFishKind) ? caught.nFishKind.get() : FISH_NONE;
     m_game.fish().CatchFish(chair, caught.nFishID, caught.lScore);
     pay(chair, caught.lScore);
-    if (earnsWheel(caught.nFishKind))
+    if (earnsWheel(kind))
         m_game.bingo().SetBingoInfo(chair, caught.lScore);
     if (CannonManager& cannons = m_game.cannons(); caught.cbIon)
         cannons.Switch(chair, chair == m_game.ownChair()
                                   ? GetBKind(cannons.GetMulriple(chair), BULLET_FIRST_ION)
                                   : cannons.GetCurrentBulletKind(chair) % BULLET_FIRST_ION + BULLET_FIRST_ION);
-    m_game.locks().CatchFish(caught.nFishID, caught.nFishKind);
+    m_game.locks().CatchFish(caught.nFishID, kind);
 }
 
 void GameProtocol::OnSubBulletIonTimeout(const CMD_S_BulletIonTimeout& timeout) {
@@ -298,6 +300,7 @@ void GameProtocol::SendExchangeFishScore(bool up) {
         up ? base::saturatingSubtract(user->lScore, m_game.config().toUserScore(exchanged)) : -fishScore;
     m_game.cannons().SetFishScore(chair, change);
     exchanged = base::saturatingAdd(exchanged, change);
+    m_bBuyingIn = m_bBuyingIn || up;
     m_game.SendSocketData(SUB_C_EXCHANGE_FISHSCORE, CMD_C_ExchangeFishScore{up});
 }
 

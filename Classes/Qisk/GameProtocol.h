@@ -27,6 +27,8 @@ public:
     /// Buys fish score for all coins that are not exchanged yet, or gives it all back. The cannon shows the result
     /// at once; the server does not repeat it.
     void SendExchangeFishScore(bool up);
+    /// A buy-in has gone out that the server has not answered yet.
+    bool isBuyingIn() const { return m_bBuyingIn; }
 
 private:
     template <wire::IsRecord Record>
@@ -50,6 +52,7 @@ private:
     GameManager& m_game;
     std::array<std::int64_t, GAME_PLAYER> m_lExchangeScore{};
     std::string m_strUserKey;
+    bool m_bBuyingIn = false;
 };
 
 } // namespace NsQisk

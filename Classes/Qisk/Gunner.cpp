@@ -21,7 +21,8 @@ constexpr std::int64_t kIdleSeconds = 60;
 
 } // namespace
 
-Gunner::Gunner(GameManager& game) : m_game(game), m_lLastFireTime(TimeNow() - kReloadMilliseconds) {
+Gunner::Gunner(GameManager& game)
+    : m_game(game), m_lLastFireTime(TimeNow() - kReloadMilliseconds), m_lLastBuyInTime(m_lLastFireTime) {
     addTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { aim(touch); },
                       .ended = [this](const Touch&) { onTouchEnded(); },
@@ -74,7 +75,7 @@ void Gunner::SendUserFire() {
     const Chair chair = m_game.ownChair();
     CannonManager& cannons = m_game.cannons();
     if (cannons.GetFishScore(chair) < 2 * std::int64_t{m_game.config().maxMultiple()})
-        m_game.protocol().SendExchangeFishScore(true);
+        buyIn();
 
     const std::int32_t multiple = cannons.GetMulriple(chair);
     if (base::saturatingSubtract(cannons.GetFishScore(chair), m_lPendingScore) < multiple)
@@ -90,6 +91,15 @@ void Gunner::SendUserFire() {
     cannons.Fire(chair, heading);
     PlaySound("sound/effect/fire.mp3");
     markActive();
+}
+
+// Until the server has answered a buy-in, another would only ask for the same coins again; and one per shot is
+// enough to keep the cannon filled.
+void Gunner::buyIn() {
+    if (m_game.protocol().isBuyingIn() || TimeNow() - m_lLastBuyInTime < kReloadMilliseconds)
+        return;
+    m_lLastBuyInTime = TimeNow();
+    m_game.protocol().SendExchangeFishScore(true);
 }
 
 void Gunner::onShotEchoed(std::int64_t change) {

@@ -34,12 +34,14 @@ private:
     void aim(const engine::Touch& touch);
     bool mayFire() const;
     void SendUserFire();
+    void buyIn();
     void markActive();
 
     GameManager& m_game;
     bool m_bAutoFire = false;
     int m_nHoldCount = 0;
     std::int64_t m_lLastFireTime;
+    std::int64_t m_lLastBuyInTime;
     std::int64_t m_lPendingScore = 0; ///< the cost of the shots that the server has not echoed yet
 };
 

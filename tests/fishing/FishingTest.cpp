@@ -16,7 +16,15 @@ using engine::Vec2;
 
 namespace {
 
-enum ClientSub : std::uint16_t { kShot = 2, kHit = 3, kSweep = 4, kBossHit = 5, kLeave = 12, kAnswer = 13 };
+enum ClientSub : std::uint16_t {
+    kShot = 2,
+    kHit = 3,
+    kSweep = 4,
+    kBossHit = 5,
+    kLeave = 12,
+    kAnswer = 13,
+    kExchange = 14
+};
 
 constexpr float kSeatX = 638 * 800 / 1366.f;
 constexpr Vec2 kAhead{kSeatX, 300};
@@ -57,14 +65,15 @@ void offerMenuItem(std::string_view picture, engine::Node* parent = engine::dire
 /// On chair 1, with multiples from 100 to 200 and slow fish whose boxes are 120 by 60 on the screen. Kind 5 has no
 /// speed.
 struct FishingTable : ScriptedTable {
-    explicit FishingTable(std::int64_t score = 5000, unsigned fishScoreRatio = 1) : ScriptedTable(58) {
+    explicit FishingTable(std::int64_t score = 5000, unsigned fishScoreRatio = 1, unsigned maxMultiple = 200)
+        : ScriptedTable(58) {
         seat({{.chair = 1, .score = score}});
-        startGame(fishScoreRatio);
+        startGame(fishScoreRatio, maxMultiple);
     }
 
-    void startGame(unsigned fishScoreRatio = 1) {
+    void startGame(unsigned fishScoreRatio = 1, unsigned maxMultiple = 200) {
         RawRecord config =
-            RawRecord(892).u32(0, 1).u32(4, fishScoreRatio).u32(12, 100).u32(16, 200).u32(20, 400).u32(24, 400);
+            RawRecord(892).u32(0, 1).u32(4, fishScoreRatio).u32(12, 100).u32(16, maxMultiple).u32(20, 400).u32(24, 400);
         for (unsigned kind = 0; kind < 40; ++kind)
             config.u32(188 + 4 * kind, kind != 5)
                 .u32(348 + 4 * kind, 200)
@@ -181,6 +190,8 @@ TEST(Fishing, AChangeOfTableCanLeadToATopSeatWhichFiresDownwards) {
     const ShownNode score = table.find("score4").value();
     EXPECT_EQ(score.text, "3000");
     EXPECT_NEAR(score.box.centre().x, 637 * 800 / 1366.f + 130, 1);
+    // At a top seat the name is the line nearer the screen's edge.
+    EXPECT_NEAR(table.find("小明").value().box.centre().y - score.box.centre().y, 13, 0.5);
     table.addFish(20, 7, {kSeatX, 200});
     table.driver().tap({100, 478});
     EXPECT_EQ(table.takeShots(), 0);
@@ -271,6 +282,23 @@ TEST(Fishing, TheCannonFiresWhileHeldOrOnAutoAndNeverBackwards) {
     table.takeShots();
     table.wait(1);
     EXPECT_EQ(table.takeShots(), 0);
+}
+
+TEST(Fishing, AShortCannonAsksForOneBuyInAtATimeAndNoFasterThanItFires) {
+    FishingTable table(1500, 1, 1000);
+    EXPECT_EQ(table.takeGame(kExchange), RawRecord().u8(0, 1));
+    table.driver().down(kAhead);
+    table.wait(3);
+    EXPECT_FALSE(table.takeGame(kExchange));
+
+    // The server answers the buy-in on entering, and each of the others at once.
+    const RawRecord answer = RawRecord(18).u16(0, 1).i64(10, 1500);
+    table.sendGame(102, answer);
+    int buyIns = 0;
+    for (int step = 0; step < 60; ++step, table.wait(0.05))
+        for (; table.takeGame(kExchange); ++buyIns)
+            table.game.send(200, 102, answer);
+    EXPECT_THAT(buyIns, AllOf(Ge(8), Le(11)));
 }
 
 TEST(Fishing, UnechoedShotsAndTheFreezeLastOnlyUntilTheNextSceneRecord) {
@@ -373,6 +401,21 @@ TEST(Fishing, UnsoundRecordsChangeNothing) {
     for (const char* prefix : {"fish", "bullet", "wave_"})
         EXPECT_THAT(table.picturesLike(prefix), IsEmpty()) << prefix;
     EXPECT_EQ(table.score(), "5000");
+}
+
+TEST(Fishing, ACatchOfAnUnknownKindAndABossUpdateWithoutAChairStillCount) {
+    FishingTable table;
+    table.addFish(16, 1, kAhead);
+    table.press("qisk/gui/btLock.png");
+    EXPECT_TRUE(table.sees("lock_flag_16"));
+    table.catchFish(0x7FFF'FFFF, 1, 300);
+    table.addFish(20, 2, {kSeatX, 150});
+    table.sendGame(109, RawRecord(10).u16(0, 0xFFFF).u32(2, 2).u32(6, 345));
+    table.wait(1.2);
+    EXPECT_EQ(table.score(), "5300");
+    EXPECT_THAT(table.fishPlaces(), SizeIs(1));
+    EXPECT_THAT(table.picturesLike("score_num_"), UnorderedElementsAre("score_num_3", "score_num_4", "score_num_5"));
+    EXPECT_THAT(table.log().assertions(), IsEmpty());
 }
 
 TEST(Fishing, EachFormationHasItsSizeItsPlacesAndAnEnd) {

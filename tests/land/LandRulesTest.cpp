@@ -93,6 +93,7 @@ TEST(LandHints, ComeInTheirOrder) {
                  {"555666789", "65444333", "55566687"},
                  {"5556667788", "33344499TT", "5556668877"},
                  {"55556667", "33344489", "5555"},
+                 {"555566679", "333444JQ", "55566697 5555"},
                  {"3333456", "79", "3333"}};
     for (const auto& [hand, turn, hints] : cases)
         EXPECT_EQ(listOf(SearchOutCard(cardsOf(hand), cardsOf(turn))), hints) << hand << " against " << turn;

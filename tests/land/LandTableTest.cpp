@@ -349,7 +349,10 @@ TEST_F(LandTable, ShowsEachKindOfResult) {
     resume("A43", kLeft, kRight, "99");
     sendGame(105, result(-400, 800, -400));
     snapshot("land-result-win");
-    EXPECT_TRUE(sees("Land/pic_BankWin.png") && sees(kStart) && sees("Land/bt_ExitN.png"));
+    EXPECT_TRUE(sees(kStart) && sees("Land/bt_ExitN.png"));
+    EXPECT_EQ(find("Land/pic_BankWin.png")->box.centre(), engine::Vec2(400, 265));
+    const engine::Rect shade = find("common/pic_Shade.png")->box;
+    EXPECT_TRUE(shade.contains({0, 0}) && shade.contains({800, 480}));
     EXPECT_EQ(digits("pic_WinNum_") + digits("pic_LoseNum_") + digits("pic_ResultNum_"), "+800-400-400+2");
     EXPECT_THAT(takeSounds(), Contains("sound/land/GAME_LOSE.wav"));
 
@@ -374,6 +377,29 @@ TEST_F(LandTable, ShowsEachKindOfResult) {
 
     wait(12);
     EXPECT_TRUE(isInRoomList());
+}
+
+TEST_F(LandTable, ChangingTableStopsTheReadyClock) {
+    resume("A43", kLeft);
+    sendGame(105, result(-400, 800, -400));
+    EXPECT_TRUE(sees(kClock));
+    press("Land/bt_SwitchTableN.png");
+    EXPECT_TRUE(game.take(3, 10));
+    EXPECT_FALSE(sees(kClock));
+    sendUser({.chair = kMe});
+    wait(13);
+    EXPECT_FALSE(isInRoomList());
+}
+
+TEST_F(LandTable, TheOwnClockWarnsOnItsLastFiveSecondsAndAtZero) {
+    deal(kMe);
+    takeSounds();
+    wait(14.5);
+    EXPECT_FALSE(takeGame(1));
+    EXPECT_EQ(std::ranges::count(takeSounds(), "sound/land/GAME_WARN.wav"), 5);
+    wait(1);
+    EXPECT_EQ(takeGame(1), request({255}));
+    EXPECT_THAT(takeSounds(), Contains("sound/land/GAME_WARN.wav"));
 }
 
 TEST_F(LandTable, NewRoundCutsASpringShort) {

@@ -10,7 +10,11 @@ ASSET_FAMILY(MessageBox) {
 }
 
 ASSET_FAMILY(DialogBasics) {
-    Canvas(kScreenWidth, kScreenHeight).fill(kNight.darker(0.5).alpha(0.6)).save("common/pic_Shade.png");
+    // A panel may stand a little off the centre, and its shade must still reach every edge of the screen.
+    constexpr double kShadeMargin = 10;
+    Canvas(kScreenWidth + 2 * kShadeMargin, kScreenHeight + 2 * kShadeMargin)
+        .fill(kNight.darker(0.5).alpha(0.6))
+        .save("common/pic_Shade.png");
     const Shape field = rect(1, 1, 34, 28, 7);
     Canvas(36, 30)
         .fill(field, vertical({kIvory.darker(0.08), kIvory}))
