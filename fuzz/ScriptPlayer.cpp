@@ -54,7 +54,7 @@ ScriptPlayer::~ScriptPlayer() {
     httpGet(m_web.address(), 1s); // wakes it
 }
 
-// Orders and exchanges block the application until they are answered, so there is always an answer.
+// Every request gets an answer, so that an order or an exchange is over before the script goes on.
 void ScriptPlayer::serveWeb(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         try {
@@ -208,6 +208,8 @@ void ScriptPlayer::answer(WebRequest request, const std::string& body) {
         typeAt({455, 248}, "5");
         press("room/bt_ChangeYBN.png");
     }
+    while (sees("loading/bg_Connect.png"))
+        frame(0);
     wait();
     director().drawScene();
 }

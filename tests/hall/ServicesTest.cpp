@@ -19,12 +19,28 @@ using NetUtil::md5;
 
 namespace {
 
-void exchange(Player& player, std::string_view ingots) {
+// The game's clock plays no part in a web request, so the bound is only there to end a test that has failed.
+constexpr double kWebPatience = 3600;
+
+bool isAwaitingWeb(const Player& player) {
+    return player.sees("loading/bg_Connect.png");
+}
+
+void awaitWeb(Player& player) {
+    player.waitUntil([&player] { return !isAwaitingWeb(player); }, kWebPatience);
+}
+
+void startExchange(Player& player, std::string_view ingots) {
     player.wait(1);
     player.press("room/pay/bt_ExchangeN.png");
     player.typeAt({455, 248}, ingots);
     player.snapshot("exchange");
     player.press("room/bt_ChangeYBN.png");
+}
+
+void exchange(Player& player, std::string_view ingots) {
+    startExchange(player, ingots);
+    awaitWeb(player);
 }
 
 struct Services : Test, PracticePlayer {
@@ -90,6 +106,7 @@ TEST(Orders, OnlyAReplyOfFourFieldsCounts) {
     const auto payments = [&](std::vector<std::string> pieces, int status = 200) {
         const auto answer = answerNext(std::move(pieces), status);
         player.press("room/pay/bt_Coin10N.png");
+        awaitWeb(player);
         auto events = player.driver().takeEvents();
         std::erase_if(events, [](const DriverEvent& event) { return !event.what.ends_with("pay"); });
         return events;
@@ -115,9 +132,50 @@ TEST(Orders, OnlyAReplyOfFourFieldsCounts) {
     }
 }
 
+TEST(Orders, LeaveTheScreenAndTheHallRunningAndAreMadeOneAtATime) {
+    ScriptedWeb web;
+    ScriptedHall player;
+    player.start({{"WebHost", web.address()}});
+    player.logOn();
+    player.press("login/bt_PayN.png");
+    web.awaitRequest();
+    web.reply({"shop"});
+    const auto answersHeartBeat = [&player] {
+        const RawRecord beat = RawRecord(4).u32(0, 0x5EA7);
+        player.hall.send(0, 1, beat);
+        return player.waitUntil([&] { return player.hall.take(0, 1) == beat; });
+    };
+
+    startExchange(player, "5");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("appleConvertGoldIngot_"));
+    EXPECT_TRUE(isAwaitingWeb(player));
+    EXPECT_TRUE(answersHeartBeat());
+    player.snapshot("exchange-waiting");
+    player.press("room/pay/bt_Coin10N.png");
+    web.reply({"1|5|A|B"});
+    awaitWeb(player);
+    EXPECT_EQ(player.message(), " 5元宝兑换成功！ ");
+    player.pressOk();
+
+    // Had a press under the overlay ordered anything, the server would see that first.
+    player.press("room/pay/bt_Coin100N.png");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("Price=100&"));
+    EXPECT_TRUE(answersHeartBeat());
+    player.press("room/pay/bt_Coin20N.png");
+    web.reply({"a|b|c|d"});
+    awaitWeb(player);
+    EXPECT_THAT(player.driver().takeEvents(), Contains(DriverEvent{"Alipay", {"a", "b", "c", "d"}}));
+    player.press("room/pay/bt_WxPayN.png");
+    player.press("room/pay/bt_Coin50N.png");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("Price=50&"));
+    web.reply({});
+    awaitWeb(player);
+}
+
 TEST_F(Services, TheShopOrdersAndExchanges) {
     press("login/bt_PayN.png");
     press("room/pay/bt_Coin20N.png");
+    awaitWeb(*this);
     EXPECT_THAT(driver().takeEvents(), Contains(Field(&DriverEvent::what, "Alipay")));
     exchange(*this, "12");
     confirm(" 12元宝兑换成功！ ");
