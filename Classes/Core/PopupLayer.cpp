@@ -74,10 +74,11 @@ void PopupLayer::addButtons(int buttons, float y) {
 }
 
 void PopupLayer::onButton(int button) {
-    // Gone first, so that a box which the callback shows is the one that stays.
-    dismiss();
+    // The box counts as shown while its callback runs. A box that the callback shows has replaced this one.
     if (m_callback)
         m_callback(button);
+    if (_instance == this)
+        dismiss();
 }
 
 void PopupLayer::dismiss() {

@@ -21,8 +21,9 @@ protected:
     }
     ~Dialogs() override { EXPECT_THAT(files().missing(), ElementsAre()); }
 
+    /// Notes the button, and whether its box still counted as shown when the callback ran.
     PopupLayer::Callback note() {
-        return [this](int button) { pressed.push_back(button); };
+        return [this](int button) { pressed.push_back(PopupLayer::isPopupShow() ? button : -button); };
     }
 
     static constexpr float kButtonHeight = 203.5; ///< under one line of text
