@@ -199,6 +199,10 @@ TEST_F(Services, TheShopOrdersAndExchanges) {
     press("login/bt_HomeN.png");
     EXPECT_TRUE(waitFor("欢迎来到游戏大厅", 3600));
     snapshot("home");
+    takeSounds();
+    press("login/bt_BrowserCloseN.png");
+    EXPECT_FALSE(sees("欢迎来到游戏大厅"));
+    EXPECT_THAT(takeSounds(), ElementsAre("sound/game/Click.mp3"));
 }
 
 TEST_F(Services, TheActivityDialogHasNoButtonButIsReadyForOne) {
