@@ -218,6 +218,12 @@ TEST_F(Services, TheActivityDialogHasNoButtonButIsReadyForOne) {
 TEST_F(Services, NoticesTurnAndSlidersAndTheServiceNumberReachTheDevice) {
     press("login/bt_HelpN.png");
     snapshot("notices");
+    const engine::Rect list = find("room/pic_Notice2.png")->box;
+    const engine::Rect first = find(" 游戏平台每周四早上7:00到8:00维护公告 >>")->box;
+    // The rows, 50 high, stand one below the other in the middle of the list; an entry stands 7 right of and 10
+    // below the middle of its row.
+    const engine::Vec2 topMiddle(list.centre().x, list.top());
+    EXPECT_EQ(first.centre() - topMiddle, engine::Vec2(7, -25 - 10));
     press(" 无限的精彩 >>");
     press("room/bt_NextN.png");
     EXPECT_FALSE(find("room/bt_NextN.png")->enabled);
