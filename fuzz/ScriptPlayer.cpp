@@ -1,6 +1,7 @@
 #include "fuzz/ScriptPlayer.h"
 
 #include "Core/GlobalUnit.h"
+#include "Hall/Lobby.h"
 #include "Hall/LoginScene.h"
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -101,9 +102,11 @@ void ScriptPlayer::goTo(const Screen& screen, std::uint32_t userID) {
     restart();
     if (screen.place == Screen::LogOn)
         return;
-    if (screen.place != Screen::Lobby)
-        session().m_startKindID = screen.kind;
     logOn({room(screen.kind, 1, "房间", gamePort, screen.serverType)}, logonSuccess().u32(2, userID));
+    if (screen.place == Screen::Lobby)
+        return;
+    Lobby::GetInstance()->chooseGame(screen.kind);
+    wait();
     if (screen.place != Screen::Table)
         return;
     press("room/bt_RoomEnterN.png");
