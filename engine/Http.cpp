@@ -87,6 +87,11 @@ void HttpClient::get(std::string url, std::string tag, Completion done) {
         std::move(done));
 }
 
+void HttpClient::request(std::string url, std::chrono::seconds timeOut, Completion done) {
+    start([url = std::move(url), timeOut, stop = m_stop.get_token()] { return transfer(url, timeOut, false, stop); },
+          std::move(done));
+}
+
 void HttpClient::start(std::function<HttpResponse()> fetch, Completion done) {
     m_requests.remove_if([](const auto& request) { return request.wait_for(0s) == std::future_status::ready; });
     m_requests.push_back(

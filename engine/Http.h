@@ -36,6 +36,8 @@ public:
 
     /// Fetches a page, following redirections.
     void get(std::string url, std::string tag, Completion done);
+    /// Fetches the address as it stands, without following redirections, and gives up after `timeOut`.
+    void request(std::string url, std::chrono::seconds timeOut, Completion done);
     /// Runs `fetch` on a thread of its own, and `done` with its result on the main thread.
     void start(std::function<HttpResponse()> fetch, Completion done);
 

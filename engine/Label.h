@@ -18,6 +18,7 @@ public:
     void setString(std::string_view text);
     const std::string& getString() const { return m_text.text(); }
     void setFontSize(int size);
+    float getLineHeight() const { return m_text.lineHeight(); }
     /// The text is wrapped to the width. A width or a height of 0 follows the text.
     void setDimensions(Size dimensions);
     void setAlignment(HAlign across, VAlign down = VAlign::Top);

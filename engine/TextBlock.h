@@ -28,6 +28,7 @@ public:
     Size size() const { return m_size; }
     /// The middle of the last line's right edge, from the text's top left corner.
     Vec2 end() const;
+    float lineHeight() const;
 
     void draw(Renderer& renderer, const Placement& placement, const Rect& box, Color color,
               HAlign across = HAlign::Centre, VAlign down = VAlign::Centre);
@@ -41,7 +42,6 @@ private:
 
     void layOut();
     std::size_t lineLength(std::u32string_view rest) const;
-    float lineHeight() const;
 
     std::string m_text;
     int m_fontSize = kDefaultFontSize;

@@ -1,6 +1,7 @@
 #include "fuzz/ScriptPlayer.h"
 
 #include "Core/GlobalUnit.h"
+#include "Hall/Lobby.h"
 #include "Hall/LoginScene.h"
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -54,7 +55,7 @@ ScriptPlayer::~ScriptPlayer() {
     httpGet(m_web.address(), 1s); // wakes it
 }
 
-// Orders and exchanges block the application until they are answered, so there is always an answer.
+// Every request gets an answer, so that an order or an exchange is over before the script goes on.
 void ScriptPlayer::serveWeb(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         try {
@@ -101,9 +102,11 @@ void ScriptPlayer::goTo(const Screen& screen, std::uint32_t userID) {
     restart();
     if (screen.place == Screen::LogOn)
         return;
-    if (screen.place != Screen::Lobby)
-        session().m_startKindID = screen.kind;
     logOn({room(screen.kind, 1, "房间", gamePort, screen.serverType)}, logonSuccess().u32(2, userID));
+    if (screen.place == Screen::Lobby)
+        return;
+    Lobby::GetInstance()->chooseGame(screen.kind);
+    wait();
     if (screen.place != Screen::Table)
         return;
     press("room/bt_RoomEnterN.png");
@@ -208,6 +211,8 @@ void ScriptPlayer::answer(WebRequest request, const std::string& body) {
         typeAt({455, 248}, "5");
         press("room/bt_ChangeYBN.png");
     }
+    while (sees("loading/bg_Connect.png"))
+        frame(0);
     wait();
     director().drawScene();
 }

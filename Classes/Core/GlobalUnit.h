@@ -91,8 +91,6 @@ public:
     std::uint8_t m_byLogonKind = 0;
     /// 1 while WeChat is asked to bind an account, 0 for a log-in. The WeChat callback reads it on its own thread.
     std::atomic<std::uint8_t> m_cbWxBind = 0;
-    /// The game whose room list opens by itself when the lobby first shows.
-    std::optional<std::uint16_t> m_startKindID;
 
     std::string m_strLogonServer;
     std::vector<std::string> m_vServerIP; ///< where the log-on fails over to

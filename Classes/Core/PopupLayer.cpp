@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 
 #include <bit>
+#include <cmath>
 
 using namespace engine;
 
@@ -43,7 +44,7 @@ void PopupLayer::showUnlessShown(std::string_view text, int buttons, Callback ca
 }
 
 bool PopupLayer::initWith(std::string_view text, int buttons, Callback callback) {
-    // A longer text is cut off rather than push the buttons off the screen.
+    // A longer text is cut off after its last whole line rather than push the buttons off the screen.
     constexpr float kTallestText = 340;
     const Vec2 centre = visibleCentre();
     addSprite(this, "common/pic_Shade.png", centre);
@@ -51,7 +52,7 @@ bool PopupLayer::initWith(std::string_view text, int buttons, Callback callback)
     Label* label = addLabel(this, text, 25, kWhite, centre + Vec2{0, 20}, 1);
     label->setDimensions({390, 0});
     if (label->getContentSize().height > kTallestText)
-        label->setDimensions({390, kTallestText});
+        label->setDimensions({390, std::floor(kTallestText / label->getLineHeight()) * label->getLineHeight()});
     label->setAlignment(HAlign::Centre);
 
     const Size panel{450, label->getContentSize().height + 120};
@@ -74,10 +75,11 @@ void PopupLayer::addButtons(int buttons, float y) {
 }
 
 void PopupLayer::onButton(int button) {
-    // Gone first, so that a box which the callback shows is the one that stays.
-    dismiss();
+    // The box counts as shown while its callback runs. A box that the callback shows has replaced this one.
     if (m_callback)
         m_callback(button);
+    if (_instance == this)
+        dismiss();
 }
 
 void PopupLayer::dismiss() {

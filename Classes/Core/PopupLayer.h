@@ -1,5 +1,5 @@
-// The one modal message box: a text and up to four buttons. The running scene owns it until a button is pressed
-// or another box replaces it.
+// The one modal message box: a text and up to four buttons. The running scene owns it until the callback of a
+// pressed button has run, or another box replaces it.
 #pragma once
 
 #include "engine/Node.h"
@@ -17,6 +17,7 @@ public:
     static PopupLayer* showPopup(std::string_view text, int buttons = POPUP_OK, Callback callback = {});
     /// The same, but leaves a box that is already shown alone.
     static void showUnlessShown(std::string_view text, int buttons = POPUP_OK, Callback callback = {});
+    /// Still true while the callback of the pressed button runs.
     static bool isPopupShow() { return _instance != nullptr; }
 
 private:

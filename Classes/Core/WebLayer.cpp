@@ -17,10 +17,7 @@ bool WebLayer::initWithTitle(std::string_view titlePicture) {
     const float barHeight = bar->getContentSize().height;
     bar->setPosition({screen.width / 2, screen.height - barHeight / 2});
     addSprite(this, titlePicture, bar->getPosition());
-    // Unlike the hall's other buttons, this one makes no sound.
-    add(Button::create("login/bt_BrowserCloseN.png", "login/bt_BrowserCloseS.png"),
-        {screen.width - 38, bar->getPosition().y})
-        ->onClick([this] { close(); });
+    addButton(this, "login/bt_BrowserClose", {screen.width - 38, bar->getPosition().y}, [this] { close(); });
 
     const Size page{screen.width, screen.height - barHeight};
     m_webView = add(WebView::create(page), page.centre(), 1);

@@ -256,6 +256,4 @@ void Login::onSocketSubListFinish() {
     m_pConnectLayer->setVisible(false);
     m_pages->forgetUnrememberedPassword();
     showDialog(m_pLobbyLayer, this, 3)->updateUserInfo();
-    if (const auto kind = std::exchange(session().m_startKindID, std::nullopt))
-        m_pLobbyLayer->chooseGame(*kind);
 }

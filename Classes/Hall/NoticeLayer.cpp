@@ -59,8 +59,9 @@ void NoticeLayer::buildList() {
     for (const std::string& title : noticeTitles()) {
         Node* item = Node::create();
         item->setContentSize(kEntrySize);
-        Button* entry = addButton(item, {"room/bt_Notice.png", "room/bt_Notice.png"}, kEntrySize.centre() - Vec2{0, 10},
-                                  [this, chosen = ++number] { ShowNotice(chosen); });
+        Button* entry =
+            addButton(item, {"room/bt_Notice.png", "room/bt_Notice.png"}, kEntrySize.centre() + Vec2{7, -10},
+                      [this, chosen = ++number] { ShowNotice(chosen); });
         entry->setTag(number);
         entry->setNineSlice(true);
         entry->setContentSize(kEntrySize);

@@ -1,11 +1,12 @@
 #include "desktop/Host.h"
 
 #include "Core/GlobalConfig.h"
-#include "Core/GlobalUnit.h"
+#include "Hall/Lobby.h"
 #include "base/Random.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
+#include "engine/Scheduler.h"
 
 #include <malloc.h>
 
@@ -40,7 +41,19 @@ Host::Host(const Options& options, std::unique_ptr<AudioOutput> audio, std::uniq
     : Host(foldersOf(options), std::move(audio), std::move(java)) {
     if (options.seed)
         base::seedRandom(*options.seed);
-    session().m_startKindID = options.kind;
+    if (options.kind)
+        openGameWhenLobbyShows(*options.kind);
+}
+
+// From outside, as the game's button would: the landlord table has none.
+void Host::openGameWhenLobbyShows(std::uint16_t kind) {
+    scheduler().addPoll(this, [this, kind](float) {
+        Lobby* lobby = Lobby::GetInstance();
+        if (!lobby || !lobby->isRunning() || !lobby->isVisible())
+            return;
+        scheduler().removePoll(this);
+        lobby->chooseGame(kind);
+    });
 }
 
 std::optional<std::string> Host::findProblem() const {

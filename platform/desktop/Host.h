@@ -17,6 +17,8 @@ public:
     AppShell& application() { return m_application; }
 
 private:
+    void openGameWhenLobbyShows(std::uint16_t kind);
+
     engine::Director m_director;
     AppShell m_application;
 };

@@ -6,6 +6,7 @@
 #include "Core/Widgets.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -21,8 +22,9 @@ protected:
     }
     ~Dialogs() override { EXPECT_THAT(files().missing(), ElementsAre()); }
 
+    /// Notes the button, and whether its box still counted as shown when the callback ran.
     PopupLayer::Callback note() {
-        return [this](int button) { pressed.push_back(button); };
+        return [this](int button) { pressed.push_back(PopupLayer::isPopupShow() ? button : -button); };
     }
 
     static constexpr float kButtonHeight = 203.5; ///< under one line of text
@@ -58,8 +60,18 @@ TEST_F(Dialogs, ANewBoxReplacesTheOldOneAlsoFromItsCallback) {
     EXPECT_EQ(PopupLayer::showPopup("四"), nullptr);
 }
 
-TEST_F(Dialogs, AVeryLongMessageLeavesItsButtonOnTheScreen) {
+TEST_F(Dialogs, AVeryLongMessageShowsTheWholeLinesThatFitAndLeavesItsButtonOnTheScreen) {
+    const auto textHeight = [](const PopupLayer* box) {
+        const auto label = std::ranges::find_if(
+            box->getChildren(), [](const Node* child) { return dynamic_cast<const Label*>(child) != nullptr; });
+        return (*label)->getContentSize().height;
+    };
+    const float line = textHeight(PopupLayer::showPopup("一"));
     const PopupLayer* box = PopupLayer::showPopup(std::string(3000, 'W'));
+    const float shown = textHeight(box);
+    EXPECT_GT(shown, 340 - line);
+    EXPECT_LE(shown, 340);
+    EXPECT_EQ(std::fmod(shown, line), 0) << shown << " is no whole number of lines of " << line;
     EXPECT_GT(box->getChildByTag(POPUP_OK)->getBoundingBox().origin.y, 0);
 }
 

@@ -19,12 +19,28 @@ using NetUtil::md5;
 
 namespace {
 
-void exchange(Player& player, std::string_view ingots) {
+// The game's clock plays no part in a web request, so the bound is only there to end a test that has failed.
+constexpr double kWebPatience = 3600;
+
+bool isAwaitingWeb(const Player& player) {
+    return player.sees("loading/bg_Connect.png");
+}
+
+void awaitWeb(Player& player) {
+    player.waitUntil([&player] { return !isAwaitingWeb(player); }, kWebPatience);
+}
+
+void startExchange(Player& player, std::string_view ingots) {
     player.wait(1);
     player.press("room/pay/bt_ExchangeN.png");
     player.typeAt({455, 248}, ingots);
     player.snapshot("exchange");
     player.press("room/bt_ChangeYBN.png");
+}
+
+void exchange(Player& player, std::string_view ingots) {
+    startExchange(player, ingots);
+    awaitWeb(player);
 }
 
 struct Services : Test, PracticePlayer {
@@ -90,6 +106,7 @@ TEST(Orders, OnlyAReplyOfFourFieldsCounts) {
     const auto payments = [&](std::vector<std::string> pieces, int status = 200) {
         const auto answer = answerNext(std::move(pieces), status);
         player.press("room/pay/bt_Coin10N.png");
+        awaitWeb(player);
         auto events = player.driver().takeEvents();
         std::erase_if(events, [](const DriverEvent& event) { return !event.what.ends_with("pay"); });
         return events;
@@ -115,9 +132,50 @@ TEST(Orders, OnlyAReplyOfFourFieldsCounts) {
     }
 }
 
+TEST(Orders, LeaveTheScreenAndTheHallRunningAndAreMadeOneAtATime) {
+    ScriptedWeb web;
+    ScriptedHall player;
+    player.start({{"WebHost", web.address()}});
+    player.logOn();
+    player.press("login/bt_PayN.png");
+    web.awaitRequest();
+    web.reply({"shop"});
+    const auto answersHeartBeat = [&player] {
+        const RawRecord beat = RawRecord(4).u32(0, 0x5EA7);
+        player.hall.send(0, 1, beat);
+        return player.waitUntil([&] { return player.hall.take(0, 1) == beat; });
+    };
+
+    startExchange(player, "5");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("appleConvertGoldIngot_"));
+    EXPECT_TRUE(isAwaitingWeb(player));
+    EXPECT_TRUE(answersHeartBeat());
+    player.snapshot("exchange-waiting");
+    player.press("room/pay/bt_Coin10N.png");
+    web.reply({"1|5|A|B"});
+    awaitWeb(player);
+    EXPECT_EQ(player.message(), " 5元宝兑换成功！ ");
+    player.pressOk();
+
+    // Had a press under the overlay ordered anything, the server would see that first.
+    player.press("room/pay/bt_Coin100N.png");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("Price=100&"));
+    EXPECT_TRUE(answersHeartBeat());
+    player.press("room/pay/bt_Coin20N.png");
+    web.reply({"a|b|c|d"});
+    awaitWeb(player);
+    EXPECT_THAT(player.driver().takeEvents(), Contains(DriverEvent{"Alipay", {"a", "b", "c", "d"}}));
+    player.press("room/pay/bt_WxPayN.png");
+    player.press("room/pay/bt_Coin50N.png");
+    EXPECT_THAT(web.awaitRequest(), HasSubstr("Price=50&"));
+    web.reply({});
+    awaitWeb(player);
+}
+
 TEST_F(Services, TheShopOrdersAndExchanges) {
     press("login/bt_PayN.png");
     press("room/pay/bt_Coin20N.png");
+    awaitWeb(*this);
     EXPECT_THAT(driver().takeEvents(), Contains(Field(&DriverEvent::what, "Alipay")));
     exchange(*this, "12");
     confirm(" 12元宝兑换成功！ ");
@@ -141,6 +199,10 @@ TEST_F(Services, TheShopOrdersAndExchanges) {
     press("login/bt_HomeN.png");
     EXPECT_TRUE(waitFor("欢迎来到游戏大厅", 3600));
     snapshot("home");
+    takeSounds();
+    press("login/bt_BrowserCloseN.png");
+    EXPECT_FALSE(sees("欢迎来到游戏大厅"));
+    EXPECT_THAT(takeSounds(), ElementsAre("sound/game/Click.mp3"));
 }
 
 TEST_F(Services, TheActivityDialogHasNoButtonButIsReadyForOne) {
@@ -156,6 +218,12 @@ TEST_F(Services, TheActivityDialogHasNoButtonButIsReadyForOne) {
 TEST_F(Services, NoticesTurnAndSlidersAndTheServiceNumberReachTheDevice) {
     press("login/bt_HelpN.png");
     snapshot("notices");
+    const engine::Rect list = find("room/pic_Notice2.png")->box;
+    const engine::Rect first = find(" 游戏平台每周四早上7:00到8:00维护公告 >>")->box;
+    // The rows, 50 high, stand one below the other in the middle of the list; an entry stands 7 right of and 10
+    // below the middle of its row.
+    const engine::Vec2 topMiddle(list.centre().x, list.top());
+    EXPECT_EQ(first.centre() - topMiddle, engine::Vec2(7, -25 - 10));
     press(" 无限的精彩 >>");
     press("room/bt_NextN.png");
     EXPECT_FALSE(find("room/bt_NextN.png")->enabled);

@@ -1,5 +1,5 @@
-// A web server that the test plays itself, on its own thread, while the client's request blocks another. It listens
-// on loopback and serves one request at a time.
+// A web server that the test plays itself. The client's requests come from threads of their own, so the test may
+// hold an answer back while it goes on driving the client. It listens on loopback and serves one request at a time.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // A small stand-in for the operator's hall, game and web servers: on loopback, in memory, with play money and bots.
-// The hall and the rooms live only inside `advance`. The web side has threads of its own, because the client's web
-// requests block.
+// The hall and the rooms live only inside `advance`. The web side has threads of its own, so that it answers whatever
+// the client's main thread is doing.
 #pragma once
 
 #include "engine/Value.h"

@@ -1,5 +1,6 @@
 #include "Hall/Shop/ReChargeLayer.h"
 
+#include "Core/ConnectLayer.h"
 #include "Core/JavaBridge.h"
 #include "Core/PopupLayer.h"
 #include "Core/WebAddress.h"
@@ -26,20 +27,6 @@ constexpr std::pair<int, Vec2> kPackages[] = {{10, {-70, 78}},    {20, {118, 78}
 
 enum ExchangeCode { EXCHANGE_NO_NEWS, EXCHANGE_DONE, EXCHANGE_TOO_FEW_INGOTS, EXCHANGE_INVALID_ORDER };
 
-/// Empty when the request has failed.
-std::string fetch(const std::string& url) {
-    const HttpResponse response = httpGet(url, kWebTimeOut);
-    return response.succeeded ? response.body : "";
-}
-
-/// The web server's answer to a signed order.
-std::string placeOrder(PayMethod method, int price) {
-    const std::string url = paymentOrderUrl(method, price);
-    std::string body = fetch(url);
-    base::log("URL:{}", withoutQuery(url));
-    return body;
-}
-
 std::optional<JavaBridge::Order> readOrder(const std::string& body) {
     const std::vector<std::string> fields = base::split(body, '|');
     if (fields.size() != kReplyFields)
@@ -64,6 +51,7 @@ bool ReChargeLayer::initWithRoom(Lobby* lobby) {
     buildExchange();
     m_webView = add(WebView::create({588, 428}), {505, 213}, 1);
     m_webView->loadURL(webAddress(WebPage::Shop));
+    m_connectLayer = ConnectLayer::addTo(this);
     onMenuAlipay();
     return true;
 }
@@ -130,6 +118,8 @@ void ReChargeLayer::chooseTab(Tab tab, PayMethod method) {
 }
 
 void ReChargeLayer::onMenuCoin(int price) {
+    if (isRequesting())
+        return;
     if (m_payMethod == PayMethod::Alipay)
         AliPay(price);
     else if (m_payMethod == PayMethod::WeChatPay)
@@ -137,11 +127,20 @@ void ReChargeLayer::onMenuCoin(int price) {
 }
 
 void ReChargeLayer::AliPay(int price) {
-    HttpAliPay(placeOrder(PayMethod::Alipay, price));
+    placeOrder(PayMethod::Alipay, price, &ReChargeLayer::HttpAliPay);
 }
 
 void ReChargeLayer::WxPay(int price) {
-    HttpWxPay(placeOrder(PayMethod::WeChatPay, price));
+    placeOrder(PayMethod::WeChatPay, price, &ReChargeLayer::HttpWxPay);
+}
+
+void ReChargeLayer::placeOrder(PayMethod method, int price, void (*handle)(const std::string& body)) {
+    const std::string url = paymentOrderUrl(method, price);
+    request(url, [this, url, handle](const std::string& body) {
+        base::log("URL:{}", withoutQuery(url));
+        endRequest();
+        handle(body);
+    });
 }
 
 void ReChargeLayer::HttpAliPay(const std::string& body) {
@@ -157,10 +156,20 @@ void ReChargeLayer::HttpWxPay(const std::string& body) {
 }
 
 void ReChargeLayer::ChangeYB(std::int32_t ingots) {
-    const std::string url = exchangeOrderUrl(ingots);
-    for (int attempt = 0; attempt < kExchangeAttempts && m_lastHandledUrl != url; ++attempt)
-        HttpYB(url, fetch(url));
-    base::log("URL:{}", withoutQuery(url));
+    if (!isRequesting())
+        tryExchange(exchangeOrderUrl(ingots), kExchangeAttempts);
+}
+
+// The same address in the same second is the same exchange, which is not asked for again once it was answered.
+void ReChargeLayer::tryExchange(const std::string& url, int attemptsLeft) {
+    if (attemptsLeft == 0 || m_lastHandledUrl == url) {
+        base::log("URL:{}", withoutQuery(url));
+        return endRequest();
+    }
+    request(url, [this, url, attemptsLeft](const std::string& body) {
+        HttpYB(url, body);
+        tryExchange(url, attemptsLeft - 1);
+    });
 }
 
 void ReChargeLayer::HttpYB(const std::string& url, const std::string& body) {
@@ -175,6 +184,22 @@ void ReChargeLayer::HttpYB(const std::string& url, const std::string& body) {
         m_lobby->updateRechargeDlg(fields[0], shown(1), shown(2), shown(3));
     else
         PopupLayer::showPopup(" 兑换失败！ ");
+}
+
+// The reply comes on the main thread, and not at all once the dialog has gone.
+void ReChargeLayer::request(const std::string& url, std::function<void(const std::string& body)> done) {
+    m_connectLayer->setVisible(true);
+    m_awaitedReply = std::make_shared<ReChargeLayer*>(this);
+    http().request(url, kWebTimeOut,
+                   [token = std::weak_ptr(m_awaitedReply), done = std::move(done)](const HttpResponse& response) {
+                       if (!token.expired())
+                           done(response.succeeded ? response.body : std::string());
+                   });
+}
+
+void ReChargeLayer::endRequest() {
+    m_awaitedReply.reset();
+    m_connectLayer->setVisible(false);
 }
 
 void ReChargeLayer::updateScore(std::string_view code, std::string_view amount, std::string_view text1,

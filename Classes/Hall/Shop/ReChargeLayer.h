@@ -1,5 +1,5 @@
 // The shop: packages paid through a payment app, two of the operator's web pages, and the way to the ingot exchange.
-// Its web requests block the main thread. The lobby owns it.
+// Its web requests run behind the connecting overlay, one at a time. The lobby owns it.
 #pragma once
 
 #include "Core/ShadeLayer.h"
@@ -7,11 +7,14 @@
 #include "engine/Label.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace engine {
 class WebView;
 }
 class ChangeYBLayer;
+class ConnectLayer;
 class Lobby;
 
 class ReChargeLayer : public ShadeLayer {
@@ -41,9 +44,16 @@ private:
 
     void AliPay(int price);
     void WxPay(int price);
+    void placeOrder(PayMethod method, int price, void (*handle)(const std::string& body));
     static void HttpAliPay(const std::string& body);
     static void HttpWxPay(const std::string& body);
+    void tryExchange(const std::string& url, int attemptsLeft);
     void HttpYB(const std::string& url, const std::string& body);
+
+    /// Sends the GET and hands `done` the body, which is empty when the request failed.
+    void request(const std::string& url, std::function<void(const std::string& body)> done);
+    void endRequest();
+    bool isRequesting() const { return m_awaitedReply != nullptr; }
 
     Lobby* m_lobby = nullptr;
     engine::Node* m_packages = nullptr;
@@ -52,6 +62,8 @@ private:
     ChangeYBLayer* m_exchange = nullptr;
     engine::Label* m_firstResult = nullptr;
     engine::Label* m_secondResult = nullptr;
+    ConnectLayer* m_connectLayer = nullptr;
     PayMethod m_payMethod = PayMethod::Alipay;
     std::string m_lastHandledUrl;
+    std::shared_ptr<ReChargeLayer*> m_awaitedReply; ///< while a request is under way
 };
