@@ -104,10 +104,14 @@ bool EditBox::accepts(char32_t character) const {
 
 void EditBox::insert(std::string_view text) {
     m_composition.clear();
+    const std::size_t length = m_characters.size();
     for (const char32_t character : base::decodeUtf8(text))
         if (accepts(character))
             m_characters.insert(m_caret++, 1, character);
-    edited();
+    if (m_characters.size() != length)
+        edited();
+    else
+        refresh();
 }
 
 void EditBox::setComposition(std::string_view text) {

@@ -34,6 +34,7 @@ public:
 
     /// These hear only what the player does.
     void onEditingBegan(std::function<void()> handler) { m_onEditingBegan = std::move(handler); }
+    /// Only when the text has changed: a key that the box refuses is no edit.
     void onEdited(std::function<void()> handler) { m_onEdited = std::move(handler); }
     void onEditingEnded(std::function<void()> handler) { m_onEditingEnded = std::move(handler); }
 

@@ -20,36 +20,69 @@ HallRequester* HallRequester::addTo(engine::Node* screen, Client& client, Habits
     return screen->add(engine::make<HallRequester>(client, ConnectLayer::addTo(screen), habits));
 }
 
-void HallRequester::activeMission(int mission, Repeat repeat) {
+void HallRequester::Client::onResultUnknown(int) {
+    PopupLayer::showPopup(chinese("ResultUnknown"));
+}
+
+bool HallRequester::activeMission(int mission, Repeat repeat) {
+    if (m_busy)
+        return false;
+    m_busy = true;
     m_mission = mission;
     m_repeat = repeat;
-    if (m_connection->isConnected())
-        return onConnected();
+    if (m_connection->isConnected()) {
+        onConnected();
+        return true;
+    }
     scheduleOnce(&HallRequester::LoginTimeOut, kHallTimeOutSeconds);
     m_overlay->setVisible(true);
     m_connection->setInetAddress(session().GetHallAddress());
     m_connection->connect();
+    return true;
 }
 
 void HallRequester::finish() {
+    m_busy = false;
     unschedule(&HallRequester::LoginTimeOut);
+    unschedule(&HallRequester::ReplyTimeOut);
     m_overlay->setVisible(false);
     m_connection->disconnect();
 }
 
+void HallRequester::cancel() {
+    if (m_busy)
+        giveUp({});
+}
+
 void HallRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
     m_overlay->setVisible(false);
+    // A list comes in several messages; the time-out bounds the silence between them.
+    awaitReply();
     m_client.onMessageRead(command, payload);
 }
 
 void HallRequester::onConnected() {
     unschedule(&HallRequester::LoginTimeOut);
+    // Armed first: a request that wants no answer finishes inside `doMission`.
+    awaitReply();
     m_client.doMission(m_mission);
+}
+
+void HallRequester::awaitReply() {
+    unschedule(&HallRequester::ReplyTimeOut);
+    scheduleOnce(&HallRequester::ReplyTimeOut, kHallReplySeconds);
 }
 
 void HallRequester::LoginTimeOut(float) {
     failOver(Failure::TimeOut);
     base::log("{}", m_overlay->isVisible() ? "LoginTimeOut2" : "LoginTimeOut1");
+}
+
+// The server has the request and says nothing. Another server might carry it out a second time, so the player is
+// told instead.
+void HallRequester::ReplyTimeOut(float) {
+    base::log("ReplyTimeOut");
+    giveUp("ReplyTimeout");
 }
 
 void HallRequester::onConnectTimeout() {
@@ -62,8 +95,8 @@ void HallRequester::onDisconnected(SocketStatus status) {
     const bool mayRepeat = m_repeat == Repeat::Freely || !m_connection->hasWritten();
     if (status == eSocketClosed && mayRepeat)
         failOver(Failure::Closed);
-    else if (status == eSocketClosed || (status == eSocketIoError && m_habits.reportsErrors))
-        giveUp("SocketIoClosed");
+    else if (status == eSocketClosed || status == eSocketIoError)
+        giveUp(status == eSocketIoError && !m_habits.reportsErrors ? "" : "SocketIoClosed");
 }
 
 void HallRequester::onExceptionCaught(SocketStatus) {
@@ -74,12 +107,17 @@ void HallRequester::onExceptionCaught(SocketStatus) {
 }
 
 void HallRequester::giveUp(std::string_view textKey) {
+    const bool resultUnknown = m_repeat == Repeat::Never && m_connection->hasWritten();
     finish();
-    PopupLayer::showUnlessShown(chinese(textKey));
+    if (resultUnknown)
+        m_client.onResultUnknown(m_mission);
+    else if (!textKey.empty())
+        PopupLayer::showUnlessShown(chinese(textKey));
 }
 
 void HallRequester::failOver(Failure failure) {
     unschedule(&HallRequester::LoginTimeOut);
+    unschedule(&HallRequester::ReplyTimeOut);
     m_connection->disconnect();
     // Armed first: the next attempt can fail at once, and then comes through here again before it returns.
     if (failure != Failure::TimeOut || m_habits.rearmsAfterTimeOut)

@@ -1,6 +1,7 @@
-// The short connection over which a screen after log-on makes its requests: it connects when a request is made,
-// has the request sent once connected, and moves along the session's address list when a hall server fails. The
-// room list, the personal centre and the bank each own one, as a child node.
+// The short connection over which a screen after log-on makes its requests, one at a time: it connects when a
+// request is made, has the request sent once connected, moves along the session's address list when a hall server
+// fails, and gives up on one that has the request and stays silent. The room list, the personal centre and the bank
+// each own one, as a child node.
 #pragma once
 
 #include "Core/ConnectLayer.h"
@@ -8,6 +9,8 @@
 
 /// How long a hall server has to accept a connection, or to answer a log-on.
 inline constexpr float kHallTimeOutSeconds = 1.5f;
+/// How long a hall server may stay silent once a request after log-on has been written to it.
+inline constexpr float kHallReplySeconds = 10;
 
 /// Whether the device reaches the network at all, which tells a dead network from a dead server. It blocks while
 /// the resolver works.
@@ -23,6 +26,9 @@ public:
         virtual void doMission(int mission) = 0;
         /// The handler of a final reply closes the connection.
         virtual void onMessageRead(TCP_Command command, wire::Payload payload) = 0;
+        /// A request that may not be repeated was written, and its answer will not come: the connection is closed.
+        /// The server may or may not have carried it out. By default the player is told so.
+        virtual void onResultUnknown(int mission);
 
     protected:
         ~Client() = default;
@@ -44,9 +50,12 @@ public:
     /// Also gives `screen` its connecting overlay.
     static HallRequester* addTo(engine::Node* screen, Client& client, Habits habits);
 
-    void activeMission(int mission, Repeat repeat = Repeat::Freely);
+    /// Does nothing, and answers false, while another request is under way: its reply could be lost.
+    bool activeMission(int mission, Repeat repeat = Repeat::Freely);
     /// Closes the connection and takes the overlay down; no fail-over follows.
     void finish();
+    /// Gives up the request under way, for a player who leaves the screen.
+    void cancel();
 
     NetDelegate& connection() const { return *m_connection.get(); }
     ConnectLayer* overlay() const { return m_overlay; }
@@ -60,6 +69,8 @@ private:
     void onDisconnected(SocketStatus status) override;
     void onExceptionCaught(SocketStatus status) override;
     void LoginTimeOut(float);
+    void ReplyTimeOut(float);
+    void awaitReply();
     void failOver(Failure failure);
     void giveUp(std::string_view textKey);
 
@@ -69,4 +80,6 @@ private:
     engine::RefPtr<NetDelegate> m_connection;
     int m_mission = 0;
     Repeat m_repeat = Repeat::Freely;
+    /// From the start of a request until its final reply has come or it has failed.
+    bool m_busy = false;
 };

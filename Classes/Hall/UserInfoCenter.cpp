@@ -111,6 +111,11 @@ void UserInfoCenter::open() {
     m_requester->activeMission(MISSION_QUERY);
 }
 
+void UserInfoCenter::close() {
+    m_requester->cancel();
+    ShadeLayer::close();
+}
+
 void UserInfoCenter::ShowPageInfo(Page page) {
     m_page = page;
     for (const Tab& tab : m_tabs) {
@@ -146,7 +151,7 @@ void UserInfoCenter::onOk() {
     else if (m_page == PAGE_DETAIL)
         m_requester->activeMission(MISSION_DETAILS);
     else if (m_passwords.check("两次输入的新保险柜密码不一致，请重新输入！"))
-        m_requester->activeMission(MISSION_PASSWORD);
+        m_requester->activeMission(MISSION_PASSWORD, HallRequester::Repeat::Never);
 }
 
 std::uint8_t UserInfoCenter::chosenGender() const {

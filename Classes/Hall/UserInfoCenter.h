@@ -14,6 +14,8 @@ public:
 
     /// Turns to the first page and asks the server for the player's details.
     void open();
+    /// Also gives up the request under way, whose overlay would otherwise greet the player next time.
+    void close() override;
 
 private:
     enum Page { PAGE_BASE, PAGE_DETAIL, PAGE_PASSWORD, PAGE_COUNT };

@@ -120,8 +120,13 @@ TEST_F(Touches, ASliderFollowsTheFingerToItsEndsAndReportsOnlyThePlayer) {
 TEST_F(Touches, AnEditBoxCountsAndEditsChineseByTheCharacter) {
     EditBox* box = tappedEditBox(4);
     ASSERT_EQ(EditBox::editing(), box);
+    int edits = 0;
+    box->onEdited([&] { ++edits; });
     box->insert("游戏\n大厅欢迎");
     EXPECT_EQ(box->getText(), "游戏大厅");
+    box->insert("满");
+    box->press(EditKey::Delete);
+    EXPECT_EQ(edits, 1);
 
     box->press(EditKey::Left);
     box->press(EditKey::Backspace);

@@ -1,5 +1,6 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Hall/HallRequester.h"
 #include "base/Clock.h"
 #include "net/NetUtil.h"
 #include "support/ScriptedHall.h"
@@ -115,7 +116,7 @@ TEST_F(Account, ATransferIsConfirmedAndBearsItsCheckCode) {
     EXPECT_THAT(boxes(), Contains("123"));
 }
 
-TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
+TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeatedAndTheFiguresAreAskedFor) {
     openBank(2);
     press("Button_9");
     hall.take(3, 409).value();
@@ -134,6 +135,14 @@ TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
                       .u16(90, 7)
                       .u16(92, 9)
                       .u16(94, 5));
+    wait();
+    // The list is still coming, and a deposit's answer could be taken for its end.
+    press("res/Bank/hall/bt_Tab3N.png");
+    press("Button1");
+    wait(2);
+    press("Button_13");
+    EXPECT_FALSE(hall.take(3, 400));
+    press("res/Bank/hall/bt_Tab2N.png");
     reply(411);
     for (int turn = 0; turn < 3; ++turn)
         press("room/bt_NextN.png");
@@ -141,7 +150,6 @@ TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
         EXPECT_THAT(findAll(text), SizeIs(1)) << text;
 
     press("res/Bank/hall/bt_Tab3N.png");
-    press("Button1");
     for (const auto cut : {&ScriptedPeer::close, &ScriptedPeer::reset}) {
         // Nobody listens at 127.0.0.9, so the deposit fails over before it is written.
         session().m_dwCurrentIP = 0x0900007F;
@@ -152,8 +160,111 @@ TEST_F(Account, ASearchFailsOverButAWrittenDepositIsNeverRepeated) {
         (hall.*cut)();
         wait(2);
         EXPECT_FALSE(hall.take(3, 400));
-        EXPECT_EQ(dismiss(), chinese("SocketIoClosed"));
         EXPECT_FALSE(sees(kOverlay));
+        EXPECT_EQ(dismiss(), chinese("BankResultUnknown"));
+        EXPECT_EQ(hall.take(3, 404), RawRecord(38).u32(0, kUserID).text(4, hash()).u8(37, 3));
+        reply(403, RawRecord(30).i64(6, 4321).i64(14, 98'7654));
+        snapshot("bank-refreshed");
+        EXPECT_THAT(findAll("98,7654"), Not(IsEmpty()));
+        EXPECT_THAT(findAll("4321"), Not(IsEmpty()));
+    }
+
+    // Until the server has told the figures, the next press asks for them instead.
+    wait(2);
+    press("Button_13");
+    hall.take(3, 400).value();
+    hall.close();
+    wait();
+    session().m_dwCurrentIP = 0x0900007F;
+    session().m_nTryIndex = 2;
+    pressOk();
+    wait(2);
+    EXPECT_EQ(dismiss(), allServersFailedText());
+    session().m_dwCurrentIP = 0x0100007F;
+    press("Button_13");
+    EXPECT_TRUE(hall.take(3, 404));
+    EXPECT_FALSE(hall.take(3, 400));
+}
+
+TEST_F(Account, ASilentServerIsLeftWithAMessageAndAMoneyRequestGoesOutOnce) {
+    // What the screen says once it has given up, with the line closed and the overlay gone.
+    const auto givenUp = [this](const std::string& shot) {
+        EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, 15));
+        EXPECT_FALSE(sees(kOverlay));
+        wait();
+        EXPECT_FALSE(hall.isConnected());
+        snapshot(shot);
+        return dismiss();
+    };
+    press("room/bt_LoginChangeYZ.png");
+    EXPECT_TRUE(hall.take(3, 302));
+    EXPECT_EQ(givenUp("silent-personal-centre"), chinese("ReplyTimeout"));
+    // A player who leaves stops the waiting: nothing is left to come up later.
+    press(kSaveProfile);
+    EXPECT_TRUE(hall.take(3, 103));
+    driver().back();
+    wait(12);
+    EXPECT_FALSE(message() || hall.isConnected() || sees(kOverlay));
+    press("room/bt_LoginChangeYZ.png");
+    EXPECT_TRUE(hall.take(3, 302));
+    reply(301, RawRecord(4));
+    EXPECT_FALSE(sees(kOverlay));
+    driver().back();
+
+    openBank(3);
+    press("Button1");
+    press("Button_13");
+    EXPECT_TRUE(hall.take(3, 400));
+    EXPECT_EQ(givenUp("silent-bank"), chinese("BankResultUnknown"));
+    EXPECT_TRUE(hall.take(3, 404));
+    EXPECT_FALSE(hall.take(3, 400));
+}
+
+TEST_F(Account, APasswordChangeOrATransferCutAfterItWasWrittenIsNotSentAgain) {
+    const auto typePasswords = [this](float top, float step) {
+        for (const auto& [row, text] : {std::pair(0, "old"), {1, "new"}, {2, "new"}})
+            typeAt({400, top - step * static_cast<float>(row)}, text);
+    };
+    struct Case {
+        std::function<void()> prepare;
+        std::uint16_t sub;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[&] {
+             press("room/bt_LoginChangeYZ.png");
+             reply(301, RawRecord(4));
+             press("usercenter/bt_ChangePassWordH.png");
+             typePasswords(291, 63);
+             press(kSaveProfile);
+         },
+         101, "ResultUnknown"},
+        {[&] {
+             driver().back();
+             openBank(4);
+             typePasswords(309, 62.5f);
+             press("Button_23");
+         },
+         102, "ResultUnknown"},
+        {[&] {
+             press("res/Bank/hall/bt_Tab1N.png");
+             typeAt(kTargetBox, "42");
+             typeAt(kGiftBox, "5");
+             press("Button_send");
+             reply(408, RawRecord(36).u32(0, 42));
+             pressOk();
+         },
+         402, "BankResultUnknown"},
+    };
+    for (const Case& test : cases) {
+        // The next address is this server's again, so a repeat would reach it.
+        session().m_nTryIndex = 0;
+        test.prepare();
+        ASSERT_TRUE(hall.take(3, test.sub)) << test.sub;
+        hall.close();
+        wait(2);
+        EXPECT_FALSE(hall.take(3, test.sub)) << test.sub;
+        EXPECT_EQ(dismiss(), chinese(test.text)) << test.sub;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Hall/RoomScene.h"
 #include "engine/Director.h"
@@ -97,6 +98,20 @@ TEST_F(Hall, OnlyARankingOfExactlyTenIsShown) {
     EXPECT_TRUE(sees("一二三四五六七..."));
     EXPECT_TRUE(sees("4294967295"));
     snapshot("ranking");
+}
+
+TEST_F(Hall, AnUnansweredRankingIsAskedForOnceAndEndsWithAMessage) {
+    start({}, KIND_QISK);
+    logOn({room(KIND_QISK, 1, "捕鱼练习赛", 1, 4)});
+    press("room/bt_RoomMatchN.png");
+    EXPECT_TRUE(hall.take(3, 905));
+    press("room/bt_RoomMatchN.png");
+    ASSERT_TRUE(waitUntil([this] { return message().has_value(); }, 15));
+    snapshot("silent-ranking");
+    EXPECT_EQ(message(), chinese("ReplyTimeout"));
+    wait();
+    EXPECT_FALSE(hall.take(3, 905) || hall.isConnected());
+    EXPECT_FALSE(sees("loading/bg_Connect.png"));
 }
 
 TEST_F(Hall, EnteringARoomTriesEveryHallAddressAndSaysWhenNoneAnswers) {

@@ -1,6 +1,7 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "base/FileIo.h"
+#include "engine/EditBox.h"
 #include "net/NetUtil.h"
 #include "support/ScriptedHall.h"
 
@@ -126,7 +127,17 @@ TEST_F(Logon, ARestartLogsOnWithTheRememberedHashUntilThePlayerTypesAnotherPassw
     press("login/bt_ExitRoomN.png");
     snapshot("exit");
     press("room/bt_SwitchAccountsN.png");
-    fillAccountPage("player01", kSecretHash);
+    // The box is full, so a key changes nothing, and the remembered hash still stands.
+    press("login/bt_LoginN.png");
+    driver().tap({255, 285});
+    engine::EditBox::editing()->insert("x");
+    submitAccount();
+    EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), kSecretHash);
+    acceptLogon(hall);
+
+    press("login/bt_ExitRoomN.png");
+    press("room/bt_SwitchAccountsN.png");
+    typeAt({255, 285}, kSecretHash);
     press("login/chk_RemenberOff.png");
     submitAccount();
     EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5(kSecretHash));

@@ -3,6 +3,7 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/Helpers.h"
 #include "protocol/Account.h"
 #include "support/PracticePlayer.h"
 
@@ -15,7 +16,7 @@ struct CutLine : testing::Test, PracticePlayer {
     ~CutLine() override { quit(); }
 
     /// The request goes to the relay, which passes it on and hangs up in place of the answer. The next address on the
-    /// client's list is the server's own, so a repeat would be carried out.
+    /// client's list is the server's own, so a repeat would be carried out. The bank then shows the server's figures.
     void pressAndCut(std::string_view button, std::uint16_t sub) {
         session().m_dwServerIP = {0x0200007F, 0x0100007F};
         session().m_nServerIPCount = 2;
@@ -25,9 +26,11 @@ struct CutLine : testing::Test, PracticePlayer {
         BareClient(server, server.hallPort()).send(MAIN_HALL_USER, sub, relay.take(MAIN_HALL_USER, sub).value());
         relay.close();
         wait(3);
-        EXPECT_EQ(message(), chinese("SocketIoClosed"));
-        pressOk();
+        EXPECT_EQ(message(), chinese("BankResultUnknown"));
+        // The figures are then asked of the server itself.
         session().m_dwCurrentIP = session().m_dwServerIP[1];
+        pressOk();
+        ASSERT_TRUE(waitFor(MakeString(account().insure), 2));
     }
 
     ScriptedPeer relay{"127.0.0.2", server.hallPort()};

@@ -90,6 +90,12 @@ void BankLayerNew::update(float) {
     m_cash.update();
 }
 
+void BankLayerNew::setInsureInfo(const tagInsureInfo& info) {
+    session().m_InsureInfo = info;
+    m_figuresUnknown = false;
+    setAmounts(info.lScore, info.lInsure);
+}
+
 void BankLayerNew::setAmounts(std::int64_t score, std::int64_t insure) {
     session().m_InsureInfo.lScore = score;
     session().m_InsureInfo.lInsure = insure;
@@ -101,29 +107,29 @@ void BankLayerNew::setAmounts(std::int64_t score, std::int64_t insure) {
 
 void BankLayerNew::GoldTranse() {
     if (m_transfer.check())
-        m_requester->activeMission(MISSION_FIND_TARGET);
+        startMission(MISSION_FIND_TARGET);
 }
 
 void BankLayerNew::MakeSureToTranse(int button) {
     if (button == POPUP_OK && m_transfer.check())
-        m_requester->activeMission(MISSION_TRANSFER, HallRequester::Repeat::Never);
+        startMission(MISSION_TRANSFER, HallRequester::Repeat::Never);
 }
 
 void BankLayerNew::moveGold(Mission mission) {
     if (m_cash.getEditScore() <= 0)
         PopupLayer::showPopup(" 存取款金额不能为零，请重新输入！ ");
     else if (acceptClick())
-        m_requester->activeMission(mission, HallRequester::Repeat::Never);
+        startMission(mission, HallRequester::Repeat::Never);
 }
 
 void BankLayerNew::RecordSearch() {
     if (acceptClick())
-        m_requester->activeMission(MISSION_RECORDS);
+        startMission(MISSION_RECORDS);
 }
 
 void BankLayerNew::ChangePw() {
     if (m_passwords.check(" 两次输入的新保险柜密码不一致，请重新输入！ "))
-        m_requester->activeMission(MISSION_PASSWORD);
+        startMission(MISSION_PASSWORD, HallRequester::Repeat::Never);
 }
 
 bool BankLayerNew::acceptClick() {
@@ -135,8 +141,21 @@ bool BankLayerNew::acceptClick() {
     return true;
 }
 
+void BankLayerNew::startMission(Mission mission, HallRequester::Repeat repeat) {
+    // The player decides on the server's figures, not on those from before a request that may have moved coins.
+    if (m_figuresUnknown)
+        return refreshFigures();
+    m_requester->activeMission(mission, repeat);
+}
+
+void BankLayerNew::refreshFigures() {
+    m_requester->activeMission(MISSION_BANK_INFO);
+}
+
 void BankLayerNew::doMission(int mission) {
     switch (mission) {
+    case MISSION_BANK_INFO:
+        return send(SUB_HALL_BANK_INFO_QUERY, bankInfoQuery());
     case MISSION_SAVE:
         return sendBankSaveScore(m_cash.getEditScore());
     case MISSION_TAKE:
@@ -164,6 +183,8 @@ void BankLayerNew::sendBankOutScore(std::int64_t amount) {
 
 void BankLayerNew::onMessageRead(TCP_Command command, wire::Payload payload) {
     static constexpr std::pair<std::uint16_t, void (BankLayerNew::*)(wire::Payload)> kFinalReplies[] = {
+        {SUB_HALL_BANK_INFO, &BankLayerNew::onBankInfo},
+        {SUB_HALL_BANK_LOGON_FAILURE, &BankLayerNew::onRefusal},
         {SUB_HALL_INSURE_SUCCESS, &BankLayerNew::onRecvInsureSuccess},
         {SUB_HALL_INSURE_FAILURE, &BankLayerNew::onRecvInsureFailure},
         {SUB_HALL_INSURE_TARGET_INFO, &BankLayerNew::onTargetInfo},
@@ -182,6 +203,19 @@ void BankLayerNew::onMessageRead(TCP_Command command, wire::Payload payload) {
             m_requester->finish();
             return (this->*handler)(payload);
         }
+}
+
+void BankLayerNew::onResultUnknown(int mission) {
+    if (mission == MISSION_PASSWORD)
+        return Client::onResultUnknown(mission);
+    m_figuresUnknown = true;
+    PopupLayer::showPopup(chinese("BankResultUnknown"), POPUP_OK,
+                          [self = RefPtr(this)](int) { self->refreshFigures(); });
+}
+
+void BankLayerNew::onBankInfo(wire::Payload payload) {
+    if (const auto info = payload.head<tagInsureInfo>())
+        setInsureInfo(*info);
 }
 
 void BankLayerNew::onRecvInsureSuccess(wire::Payload payload) {

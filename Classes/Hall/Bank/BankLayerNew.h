@@ -14,8 +14,8 @@ class BankLayerNew : public ShadeLayer, private HallRequester::Client {
 public:
     static BankLayerNew* create(Login* login);
 
-    /// Books the coins in hand and in the bank as the server has stated them, and shows them here and in the lobby.
-    void setAmounts(std::int64_t score, std::int64_t insure);
+    /// Books the bank's figures as the server has stated them, and shows them here and in the lobby.
+    void setInsureInfo(const tagInsureInfo& info);
 
 private:
     enum Page { PAGE_TRANSFER, PAGE_RECORDS, PAGE_CASH, PAGE_PASSWORD, PAGE_COUNT };
@@ -24,6 +24,7 @@ private:
         MISSION_TRANSFER = 16,
         MISSION_RECORDS = 17,
         MISSION_FIND_TARGET = 18,
+        MISSION_BANK_INFO = 90,
         MISSION_SAVE = 91,
         MISSION_TAKE = 92,
     };
@@ -50,6 +51,8 @@ private:
     void ChangePw();
     /// Tells the player when the last accepted click was too recent.
     bool acceptClick();
+    void startMission(Mission mission, HallRequester::Repeat repeat = HallRequester::Repeat::Freely);
+    void refreshFigures();
 
     void doMission(int mission) override;
     void sendBankSaveScore(std::int64_t amount);
@@ -60,6 +63,9 @@ private:
     }
 
     void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onResultUnknown(int mission) override;
+    void setAmounts(std::int64_t score, std::int64_t insure);
+    void onBankInfo(wire::Payload payload);
     void onRecvInsureSuccess(wire::Payload payload);
     void onRecvInsureFailure(wire::Payload payload);
     void onTargetInfo(wire::Payload payload);
@@ -78,4 +84,6 @@ private:
     BankCashPage m_cash;
     PasswordForm m_passwords;
     std::int64_t m_lastClickTime = 0;
+    /// Coins may have moved without the server saying how many are left.
+    bool m_figuresUnknown = false;
 };

@@ -20,6 +20,11 @@ bool hasOwnBankPassword() {
 
 } // namespace
 
+CMD_BankInfoQuery bankInfoQuery() {
+    const tagUserData& user = session().m_UserData;
+    return {user.dwUserID, user.szInsurePass, session().m_byLogonKind};
+}
+
 BankLogon::BankLogon(Login& login, NetDelegate& connection)
     : m_login(login), m_connection(connection),
       m_pBankPassLayer(hidden(login.add(BankPassLayer::create(&login), {}, kPasswordZOrder))) {}
@@ -66,9 +71,7 @@ void BankLogon::sendBankLogin() {
 }
 
 void BankLogon::sendBankInfo() {
-    const tagUserData& user = session().m_UserData;
-    m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY,
-                          CMD_BankInfoQuery{user.dwUserID, user.szInsurePass, session().m_byLogonKind});
+    m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY, bankInfoQuery());
 }
 
 void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
@@ -92,8 +95,7 @@ void BankLogon::onRecvBankInfo(wire::Payload payload) {
     const auto summary = payload.head<tagInsureInfo>();
     if (!summary)
         return;
-    session().m_InsureInfo = *summary;
-    showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setAmounts(summary->lScore, summary->lInsure);
+    showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
 }
 
 void BankLogon::onRefused(wire::Payload payload) {

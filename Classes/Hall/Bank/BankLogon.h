@@ -2,7 +2,7 @@
 // dialogs that it leads to. The log-on scene owns it, and the dialogs are that scene's children.
 #pragma once
 
-#include "protocol/Wire.h"
+#include "protocol/Hall.h"
 
 #include <string>
 
@@ -11,6 +11,9 @@ class BankPassLayer;
 class Login;
 class ModifyInfoLayer;
 class NetDelegate;
+
+/// The request for the figures of the player's bank, which the bank itself makes too.
+CMD_BankInfoQuery bankInfoQuery();
 
 class BankLogon {
 public:
