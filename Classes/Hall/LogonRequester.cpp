@@ -50,6 +50,9 @@ void LogonRequester::doMission() {
     if (const LogonMode mode = logonModeOf(m_nMission); mode != LogonMode::None) {
         m_byLogonMode = mode;
         schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
+    } else {
+        // Armed first: entering the room list settles itself inside the mission.
+        scheduleOnce(&LogonRequester::ReplyTimeOut, kHallReplySeconds);
     }
     m_client.doMission(m_nMission);
 }
@@ -59,6 +62,7 @@ void LogonRequester::endSeries() {
     m_byLogonMode = LogonMode::None;
     m_nLogonTryIndex = 0;
     unschedule(&LogonRequester::LoginTimeOut);
+    unschedule(&LogonRequester::ReplyTimeOut);
 }
 
 void LogonRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
@@ -105,6 +109,15 @@ void LogonRequester::LoginTimeOut(float) {
     m_pNetDelegate->disconnect();
     if (takeNextAddress() && m_byLogonMode != LogonMode::None)
         connectToTakenAddress();
+}
+
+// A bank request that the server has and leaves unanswered is not worth another server's time: the player is told.
+void LogonRequester::ReplyTimeOut(float) {
+    base::log("ReplyTimeOut");
+    endSeries();
+    m_pNetDelegate->disconnect();
+    m_pConnectLayer->setVisible(false);
+    PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
 }
 
 bool LogonRequester::takeNextAddress() {

@@ -1,6 +1,6 @@
 // The log-on scene's connection and its fail-over. Before log-on the only known addresses are the loader's, so this
-// steps through those, and it also moves on when a server accepts the connection and then stays silent. The scene
-// owns it, as a child node.
+// steps through those, and it also moves on when a server accepts the connection and then stays silent. A bank
+// request that goes unanswered is given up with a message. The scene owns it, as a child node.
 #pragma once
 
 #include "Hall/HallRequester.h"
@@ -40,6 +40,7 @@ private:
     void connect();
     void TryConnect();
     void LoginTimeOut(float);
+    void ReplyTimeOut(float);
     /// Makes the next address the session's log-on server. When none is left, tells the player and answers false.
     bool takeNextAddress();
     void connectToTakenAddress();

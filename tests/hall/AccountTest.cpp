@@ -220,6 +220,18 @@ TEST_F(Account, ASilentServerIsLeftWithAMessageAndAMoneyRequestGoesOutOnce) {
     EXPECT_FALSE(hall.take(3, 400));
 }
 
+TEST_F(Account, ABankThatTheServerNeverOpensLeavesTheLobbyWithAMessage) {
+    press("login/bt_BankN.png");
+    EXPECT_TRUE(hall.take(3, 513));
+    EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, 15));
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_EQ(dismiss(), chinese("ReplyTimeout"));
+    EXPECT_FALSE(hall.take(3, 513));
+    // Nothing covers the lobby any more: the next press opens the bank.
+    openBank(3);
+    EXPECT_TRUE(sees("Button_13"));
+}
+
 TEST_F(Account, APasswordChangeOrATransferCutAfterItWasWrittenIsNotSentAgain) {
     const auto typePasswords = [this](float top, float step) {
         for (const auto& [row, text] : {std::pair(0, "old"), {1, "new"}, {2, "new"}})
