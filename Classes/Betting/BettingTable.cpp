@@ -258,8 +258,6 @@ void BettingTable::onOpenEarly() {
 
 void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std::uint16_t bankerTime,
                                 std::uint8_t seconds) {
-    if (!Dealer::verifyCards({&cutCard, 1}) || !Dealer::verifyCards(result.cards))
-        return;
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");
     m_dealOvertaken = false;
@@ -392,8 +390,7 @@ void BettingTable::restoreFree(const SceneState& scene) {
 
 void BettingTable::restorePlay(const SceneState& scene, const SceneBets& bets, const Result& result) {
     const bool ended = bets.status == GS_GAME_END;
-    if (ended ? !Dealer::verifyCards(result.cards)
-              : !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
+    if (!ended && !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
         return;
     for (std::size_t area = 1; m_variant.rules.isArea(area); ++area)
         m_areas.restore(area, bets.all[area], bets.mine[area]);

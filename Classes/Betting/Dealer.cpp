@@ -22,6 +22,11 @@ void showCard(Sprite* image, betting::Card card) {
     image->setPicture(fmt::format("pic_OxBattleCard{}", card));
 }
 
+// The server's cards are shown as they come; one that cannot be lies face down.
+betting::Card knownOrBack(betting::Card card) {
+    return card == kBack || betting::isCard(card) ? card : kBack;
+}
+
 std::string numbered(const char* name, std::size_t index) {
     return fmt::format(fmt::runtime(name), index + 1);
 }
@@ -46,12 +51,15 @@ Dealer::Dealer(Node* root, const BettingVariant& variant, std::function<void()> 
     }
 }
 
-bool Dealer::verifyCards(betting::Cards cards) {
-    const auto hasPicture = [](betting::Card card) { return card == kBack || betting::isCard(card); };
-    return base::verify(std::ranges::all_of(cards, hasPicture), "the cards exist");
+void Dealer::setCards(betting::Cards cards) {
+    m_cbTableCardArray.clear();
+    std::ranges::transform(cards, std::back_inserter(m_cbTableCardArray), knownOrBack);
+    base::verify(std::ranges::equal(cards, m_cbTableCardArray), "the cards exist");
 }
 
-void Dealer::showCutCard(betting::Card card) {
+void Dealer::showCutCard(betting::Card shown) {
+    const betting::Card card = knownOrBack(shown);
+    base::verify(card == shown, "the cut card exists");
     const std::size_t value = betting::valueOf(card);
     m_wFirstDealHand = value > 1 ? (value - 1) % m_hands.size() : value;
     showCard(m_cutCard, card);

@@ -10,11 +10,9 @@ public:
     /// `onOpened` is called when the banker's hand is open.
     Dealer(engine::Node* root, const BettingVariant& variant, std::function<void()> onOpened);
 
-    /// Whether there is a picture for each; 0 is the back. Any other byte leaves an assertion line.
-    static bool verifyCards(betting::Cards cards);
-
-    /// All hands, one after the other.
-    void setCards(betting::Cards cards) { m_cbTableCardArray.assign(cards.begin(), cards.end()); }
+    /// All hands, one after the other. A byte that is no card is taken for the back, with an assertion line, so
+    /// that the round is played out all the same.
+    void setCards(betting::Cards cards);
     betting::Cards cards() const { return m_cbTableCardArray; }
 
     /// Its value names the hand that is dealt first.

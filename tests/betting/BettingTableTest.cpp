@@ -222,7 +222,30 @@ TEST_P(EachBettingTable, SurvivesAmountsSizesAndCardsThatCannotBe) {
     player.endRound(std::vector<std::uint8_t>(game.cards.size(), 0xEE), 1);
     player.wait();
     EXPECT_THAT(player.log().assertions(), SizeIs(11));
-    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleJetton.png"));
+    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleEnd.png"));
+}
+
+TEST_P(EachBettingTable, AnEndWithACardThatCannotBeClosesTheBetsAndShowsItsBack) {
+    player.startBetting();
+    EXPECT_THAT(player.offeredChips(), Not(IsEmpty()));
+    std::vector<std::uint8_t> cards = game.cards;
+    cards[2] = 0x4E;
+    player.log().clear();
+    player.endRound(cards, -12'345);
+    EXPECT_THAT(player.offeredChips(), IsEmpty());
+    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleEnd.png"));
+    EXPECT_EQ(player.text("AtlasLabel_1"), "20");
+    EXPECT_THAT(player.log().assertions(), SizeIs(1));
+
+    ASSERT_TRUE(player.waitFor("Panel_End", game.showSeconds + 1));
+    player.wait();
+    EXPECT_EQ(player.text("AtlasLabel_MeLose"), ".1/2345");
+    EXPECT_EQ(player.text("Text_MeWinScore"), "-1,2345");
+    EXPECT_EQ(player.text("Text_BankScore"), "9,0005,0000");
+    EXPECT_THAT(player.types(), SizeIs(game.types.size()));
+    EXPECT_THAT(player.picturesLike("pic_OxBattleCard"),
+                AllOf(SizeIs(cards.size()), Contains("pic_OxBattleCard0").Times(1)));
+    player.shot("impossible-card");
 }
 
 TEST_P(EachBettingTable, ATripToTheBackgroundKeepsOnlyTheUsersOfTheNewLogOn) {
