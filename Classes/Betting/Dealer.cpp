@@ -68,6 +68,7 @@ void Dealer::showCutCard(betting::Card shown) {
 }
 
 void Dealer::dealAfterPause() {
+    m_playing = true;
     m_cutCard->runAction(act::sequence({act::delay(kCutSeconds), act::call([this] { StartToShowCard(); })}));
 }
 
@@ -112,10 +113,12 @@ void Dealer::reveal(std::size_t hand) {
 
 void Dealer::onRevealed(std::size_t hand) {
     open(hand);
-    if (hand == kBankerHand)
+    if (hand == kBankerHand) {
+        m_playing = false;
         m_onOpened();
-    else
+    } else {
         reveal((hand + 1) % m_hands.size());
+    }
 }
 
 void Dealer::open(std::size_t hand) {
@@ -157,21 +160,22 @@ void Dealer::showResult(const std::string& whose, std::int64_t amount) {
 }
 
 void Dealer::HideCardEvent() {
+    stop();
     for (const Hand& hand : m_hands) {
         for (std::size_t card = 0; card < hand.cards.size(); ++card) {
             hand.cards[card]->setVisible(false);
             hand.cards[card]->setPosition(m_variant.style.dealtPlaces[card]);
         }
-        hand.cards.back()->stopAllActions();
         hand.type->setVisible(false);
         hand.panel->setVisible(false);
     }
     m_endPanel->setVisible(false);
     m_cutCard->setVisible(false);
-    m_cutCard->stopAllActions();
 }
 
 void Dealer::stop() {
+    m_playing = false;
+    m_cutCard->stopAllActions();
     m_cutCard->unschedule(kDealTimer);
     for (const Hand& hand : m_hands)
         hand.cards.back()->stopAllActions();

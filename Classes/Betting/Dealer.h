@@ -1,5 +1,6 @@
 // Plays a finished round out on the screen: the cut card, the deal, each hand's opening with the banker's last, and
-// the panel with the results.
+// the panel with the results. The table owns it, and books the round when the banker's hand is open. When the next
+// round comes first, the table books the round at that moment and this play stops where it stands.
 #pragma once
 
 #include "Betting/BettingVariant.h"
@@ -21,7 +22,9 @@ public:
     void openAtOnce();
     void showResults(std::int64_t mine, std::int64_t bankers);
 
-    /// A deal that is under way goes on unseen, so that its round still gets its result and its trend row.
+    /// From the cut card's pause until the banker's hand is open.
+    bool isPlaying() const { return m_playing; }
+    /// Hides the hands and the results, and stops a round that is being played out.
     void HideCardEvent();
     void stop();
 
@@ -52,4 +55,5 @@ private:
     std::vector<betting::Card> m_cbTableCardArray;
     std::size_t m_wFirstDealHand = 0;
     std::size_t m_nPostCardIndex = 0;
+    bool m_playing = false;
 };

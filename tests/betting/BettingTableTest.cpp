@@ -384,6 +384,36 @@ TEST(BettingTable, ADealThatRunsIntoTheNextRoundIsBookedAndLeavesThatRoundAlone)
     EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * 2));
 }
 
+// The next round's first message may come at any moment of the last one's play.
+TEST(BettingTable, ARoundThatIsCutShortGetsItsTrendRowAndItsWinnings) {
+    struct Cut {
+        double after;
+        std::uint16_t sub;
+        std::int64_t mine;
+        const char* winnings;
+    };
+    const Cut cuts[] = {{1, 99, 100, "100"}, {10, 99, 200, "300"}, {12.5, 100, 400, "700"}};
+    Bettor player(kOx);
+    player.press("Button_ShowRecord");
+    for (std::size_t round = 0; round < std::size(cuts); ++round) {
+        const Cut& cut = cuts[round];
+        player.endRound(kOx.cards, cut.mine);
+        player.wait(cut.after);
+        if (cut.sub == 100)
+            player.startBetting();
+        else
+            player.sendGame(99, RawRecord(1).u8(0, 5));
+        EXPECT_EQ(player.text("Text_MeWinScore"), cut.winnings) << cut.after;
+        EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * (round + 1))) << cut.after;
+    }
+    player.wait(kOx.showSeconds);
+    EXPECT_FALSE(player.sees("Panel_End"));
+    EXPECT_THAT(player.types(), IsEmpty());
+    EXPECT_EQ(player.text("Text_MeWinScore"), "700");
+    EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * 3));
+    player.shot("cut-short");
+}
+
 TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDoubled) {
     Bettor player(kOx);
     player.sendGame(106, RawRecord(8));
