@@ -70,7 +70,11 @@ void BankerQueue::onBankerChanged() {
     ApplyBankFlash();
 }
 
+// The server's queue has no more places than this, however many applications it announces.
 void BankerQueue::append(std::uint16_t chair) {
+    constexpr std::size_t kMostApplicants = 100;
+    if (m_ApplyUserArray.size() >= kMostApplicants)
+        return;
     if (const tagUserInfo* user = m_table.GetTableUserItem(chair))
         m_ApplyUserArray.push_back({std::string(user->szNickName.view()), user->lScore, user->cbGender});
 }
@@ -98,11 +102,9 @@ void BankerQueue::ApplyBankFlash() {
 }
 
 void BankerQueue::showRows() {
-    // The server's queue has no more places than this, however many applications it announces.
-    constexpr std::size_t kMostRows = 100;
     std::vector<UserRow> rows;
     if (!m_table.users().empty())
-        for (const tagApplyUser& user : std::span(m_ApplyUserArray).first(std::min(m_ApplyUserArray.size(), kMostRows)))
+        for (const tagApplyUser& user : m_ApplyUserArray)
             rows.push_back({NetUtil::ansi2utf8(user.szNickName), user.lScore, user.cbGender});
     showUserRows(findChild<ScrollView>(m_panel, "ScrollView"), rows, 300, 0);
 }

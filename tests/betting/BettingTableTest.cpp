@@ -433,7 +433,7 @@ TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDouble
     EXPECT_THAT(player.findAll("res/Bank/m_picNoMeLose.png"), SizeIs(3 * 4));
 }
 
-TEST(BettingTable, AFloodOfApplicationsMakesAtMostAHundredRows) {
+TEST(BettingTable, AFloodOfApplicationsKeepsAtMostAHundred) {
     Bettor player(kOx);
     player.press("Button_UpBank");
     const int nodesBefore = player.driver().stats().nodes;
@@ -441,6 +441,11 @@ TEST(BettingTable, AFloodOfApplicationsMakesAtMostAHundredRows) {
         player.game.send(200, 103, RawRecord(2).u16(0, kOther));
     player.wait();
     EXPECT_EQ(player.driver().stats().nodes - nodesBefore, 100 * 4);
+
+    player.sendGame(103, RawRecord(2).u16(0, kMe));
+    player.sendGame(108, RawRecord(32).text(0, gbk("阿花")));
+    EXPECT_EQ(player.driver().stats().nodes, nodesBefore) << "the queue had no place left";
+    EXPECT_TRUE(player.sees("Button_up"));
 }
 
 TEST(BettingTable, TheCoinBankSendsItsRequestsAndShowsTheReplies) {
