@@ -16,18 +16,33 @@ constexpr const char* kOuterLeaveButton = "Button_DownBank";
 constexpr const char* kCancelButton = "Panel_ApplyBank/Button_cancel";
 constexpr const char* kGrabButton = "Panel_ApplyBank/Button_Qiang";
 
-constexpr std::pair<const char*, TableMission> kRequests[] = {{kApplyButton, TableMission::ApplyBanker},
-                                                              {kLeaveButton, TableMission::CancelBanker},
-                                                              {kOuterLeaveButton, TableMission::CancelBanker},
-                                                              {kCancelButton, TableMission::None}};
+enum class ApplyButton { Apply, Leave, Cancel, Grab };
+
+constexpr std::pair<const char*, ApplyButton> kButtons[] = {{kApplyButton, ApplyButton::Apply},
+                                                            {kLeaveButton, ApplyButton::Leave},
+                                                            {kOuterLeaveButton, ApplyButton::Leave},
+                                                            {kCancelButton, ApplyButton::Cancel},
+                                                            {kGrabButton, ApplyButton::Grab}};
 
 void ApplyQiangBank(const MissionSink& request, int button) {
     if (button == POPUP_OK)
         request(TableMission::GrabBanker);
 }
 
-void askToGrab(const MissionSink& request) {
-    PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL, std::bind_front(ApplyQiangBank, request));
+// The server decides whether the player may, and what it costs.
+void OnBtnApplyBankEvent(const MissionSink& request, ApplyButton button) {
+    switch (button) {
+    case ApplyButton::Apply:
+        return request(TableMission::ApplyBanker);
+    case ApplyButton::Leave:
+        return request(TableMission::CancelBanker);
+    case ApplyButton::Cancel:
+        return request(TableMission::None);
+    case ApplyButton::Grab:
+        PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL,
+                              std::bind_front(ApplyQiangBank, request));
+        return;
+    }
 }
 
 } // namespace
@@ -36,9 +51,8 @@ BankerQueue::BankerQueue(Node* root, const TableFrame& table, const BettingRound
     : m_table(table), m_round(round), m_root(root), m_panel(findChild(root, "Panel_ApplyBank")) {
     for (const char* button : {"Button_UpBank", "Panel_ApplyBank/Button_hide"})
         bindClick(root, button, [this] { OpenApplyBank(); });
-    for (const auto& [button, mission] : kRequests)
-        bindClick(root, button, std::bind_front(request, mission));
-    bindClick(root, kGrabButton, [request] { askToGrab(request); });
+    for (const auto& [name, button] : kButtons)
+        bindClick(root, name, [request, button] { OnBtnApplyBankEvent(request, button); });
     findChild(root, kOuterLeaveButton)->setVisible(false);
 }
 
