@@ -16,18 +16,33 @@ constexpr const char* kOuterLeaveButton = "Button_DownBank";
 constexpr const char* kCancelButton = "Panel_ApplyBank/Button_cancel";
 constexpr const char* kGrabButton = "Panel_ApplyBank/Button_Qiang";
 
-constexpr std::pair<const char*, TableMission> kRequests[] = {{kApplyButton, TableMission::ApplyBanker},
-                                                              {kLeaveButton, TableMission::CancelBanker},
-                                                              {kOuterLeaveButton, TableMission::CancelBanker},
-                                                              {kCancelButton, TableMission::None}};
+enum class ApplyButton { Apply, Leave, Cancel, Grab };
+
+constexpr std::pair<const char*, ApplyButton> kButtons[] = {{kApplyButton, ApplyButton::Apply},
+                                                            {kLeaveButton, ApplyButton::Leave},
+                                                            {kOuterLeaveButton, ApplyButton::Leave},
+                                                            {kCancelButton, ApplyButton::Cancel},
+                                                            {kGrabButton, ApplyButton::Grab}};
 
 void ApplyQiangBank(const MissionSink& request, int button) {
     if (button == POPUP_OK)
         request(TableMission::GrabBanker);
 }
 
-void askToGrab(const MissionSink& request) {
-    PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL, std::bind_front(ApplyQiangBank, request));
+// The server decides whether the player may, and what it costs.
+void OnBtnApplyBankEvent(const MissionSink& request, ApplyButton button) {
+    switch (button) {
+    case ApplyButton::Apply:
+        return request(TableMission::ApplyBanker);
+    case ApplyButton::Leave:
+        return request(TableMission::CancelBanker);
+    case ApplyButton::Cancel:
+        return request(TableMission::None);
+    case ApplyButton::Grab:
+        PopupLayer::showPopup(" 花费2000000金币抢庄？ ", POPUP_OK | POPUP_CANCEL,
+                              std::bind_front(ApplyQiangBank, request));
+        return;
+    }
 }
 
 } // namespace
@@ -36,9 +51,8 @@ BankerQueue::BankerQueue(Node* root, const TableFrame& table, const BettingRound
     : m_table(table), m_round(round), m_root(root), m_panel(findChild(root, "Panel_ApplyBank")) {
     for (const char* button : {"Button_UpBank", "Panel_ApplyBank/Button_hide"})
         bindClick(root, button, [this] { OpenApplyBank(); });
-    for (const auto& [button, mission] : kRequests)
-        bindClick(root, button, std::bind_front(request, mission));
-    bindClick(root, kGrabButton, [request] { askToGrab(request); });
+    for (const auto& [name, button] : kButtons)
+        bindClick(root, name, [request, button] { OnBtnApplyBankEvent(request, button); });
     findChild(root, kOuterLeaveButton)->setVisible(false);
 }
 
@@ -70,7 +84,11 @@ void BankerQueue::onBankerChanged() {
     ApplyBankFlash();
 }
 
+// The server's queue has no more places than this, however many applications it announces.
 void BankerQueue::append(std::uint16_t chair) {
+    constexpr std::size_t kMostApplicants = 100;
+    if (m_ApplyUserArray.size() >= kMostApplicants)
+        return;
     if (const tagUserInfo* user = m_table.GetTableUserItem(chair))
         m_ApplyUserArray.push_back({std::string(user->szNickName.view()), user->lScore, user->cbGender});
 }
@@ -98,11 +116,9 @@ void BankerQueue::ApplyBankFlash() {
 }
 
 void BankerQueue::showRows() {
-    // The server's queue has no more places than this, however many applications it announces.
-    constexpr std::size_t kMostRows = 100;
     std::vector<UserRow> rows;
     if (!m_table.users().empty())
-        for (const tagApplyUser& user : std::span(m_ApplyUserArray).first(std::min(m_ApplyUserArray.size(), kMostRows)))
+        for (const tagApplyUser& user : m_ApplyUserArray)
             rows.push_back({NetUtil::ansi2utf8(user.szNickName), user.lScore, user.cbGender});
     showUserRows(findChild<ScrollView>(m_panel, "ScrollView"), rows, 300, 0);
 }

@@ -222,7 +222,6 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     PlaySound("sound/game/SPECIAL_START.mp3");
     clearRound();
     m_banker.hideMarks();
-    m_dealOvertaken = true;
 }
 
 void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
@@ -258,11 +257,9 @@ void BettingTable::onOpenEarly() {
 
 void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std::uint16_t bankerTime,
                                 std::uint8_t seconds) {
-    if (!Dealer::verifyCards({&cutCard, 1}) || !Dealer::verifyCards(result.cards))
-        return;
+    bookCutRound();
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");
-    m_dealOvertaken = false;
     m_dealer.setCards(result.cards);
     m_dealer.showCutCard(cutCard);
     if (!m_bEndShown)
@@ -291,13 +288,18 @@ void BettingTable::ShowEnd() {
 
 void BettingTable::onHandsOpened() {
     const betting::HandSet winners = CalResult();
-    if (m_dealOvertaken) {
-        // The screen and the scores are the new round's by now, so the old one is only booked.
-        m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
-        return m_dealer.HideCardEvent();
-    }
     ShowEnd();
     m_areas.showMarks(winners);
+}
+
+// A message of the next round may come before the last one has been played out. The screen is the new round's then,
+// so the old one gets only its trend row and its share of the winnings.
+void BettingTable::bookCutRound() {
+    if (!m_dealer.isPlaying())
+        return;
+    m_dealer.stop();
+    CalResult();
+    m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
 }
 
 betting::HandSet BettingTable::CalResult() {
@@ -307,6 +309,7 @@ betting::HandSet BettingTable::CalResult() {
 }
 
 void BettingTable::clearRound() {
+    bookCutRound();
     m_dealer.HideCardEvent();
     m_areas.ClareJetton();
     m_earlyPanel->setVisible(false);
@@ -360,9 +363,10 @@ void BettingTable::onEventSceneMessage(std::uint8_t status, wire::Payload payloa
         readPlayScene(payload);
 }
 
+// The winnings start again from here, so a round that is being played out is dropped.
 void BettingTable::ClareScene() {
-    clearRound();
     m_dealer.stop();
+    clearRound();
     m_chipBar.forgetChoice();
     m_bCloseAfterGame = false;
     m_round.m_lBankerWinScore = 0;
@@ -392,8 +396,7 @@ void BettingTable::restoreFree(const SceneState& scene) {
 
 void BettingTable::restorePlay(const SceneState& scene, const SceneBets& bets, const Result& result) {
     const bool ended = bets.status == GS_GAME_END;
-    if (ended ? !Dealer::verifyCards(result.cards)
-              : !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
+    if (!ended && !base::verify(bets.status == GS_PLACE_JETTON, "a round is running"))
         return;
     for (std::size_t area = 1; m_variant.rules.isArea(area); ++area)
         m_areas.restore(area, bets.all[area], bets.mine[area]);

@@ -78,6 +78,7 @@ private:
     void SetBankerInfo(std::uint16_t chair, std::int64_t score);
     void ShowEnd();
     void onHandsOpened();
+    void bookCutRound();
     betting::HandSet CalResult();
     void clearRound();
     void ClareScene();
@@ -92,8 +93,6 @@ private:
     const BettingVariant& m_variant;
     BettingRound m_round;
     bool m_bEndShown = false;
-    /// A new round has started since the dealer got his cards.
-    bool m_dealOvertaken = false;
     /// The server has said that it will close the table, in these words.
     bool m_bCloseAfterGame = false;
     std::string m_strCloseMessage;

@@ -13,9 +13,11 @@ using namespace engine;
 
 namespace {
 
-constexpr std::pair<const char*, TableMission> kRequests[] = {{"Button_Save", TableMission::BankSave},
-                                                              {"Button_Get", TableMission::BankTake},
-                                                              {"Button_Flash", TableMission::BankQuery}};
+constexpr std::pair<const char*, CoinBank::Button> kButtons[] = {{"Button_Save", CoinBank::Button::Save},
+                                                                 {"Button_Get", CoinBank::Button::Take},
+                                                                 {"Button_Flash", CoinBank::Button::Query},
+                                                                 {"Button_Select", CoinBank::Button::SelectAll},
+                                                                 {"Button_14", CoinBank::Button::Close}};
 
 EditBox* addBox(Node* panel, float x, std::size_t maxLength, bool password) {
     EditBox* box = addEditBox(panel, {{200, 35}, {8, 41, 74}, maxLength, password}, {x, -101});
@@ -37,15 +39,13 @@ std::string passwordHash(std::string_view typed) {
 } // namespace
 
 CoinBank::CoinBank(Node* root, NetDelegate& connection, const MissionSink& request)
-    : m_connection(connection), m_panel(findChild(root, "Panel_OxBattleBank")),
+    : m_connection(connection), m_request(request), m_panel(findChild(root, "Panel_OxBattleBank")),
       m_handle(findChild(m_panel, "Image_12")), m_balance(findChild<Label>(m_panel, "Text_BankHas")),
       m_pEditScore(addBox(m_panel, -137, 16, false)), m_pEditPass(addBox(m_panel, 98, 32, true)) {
     m_pEditScore->setInputMode(EditBox::InputMode::Numeric);
-    for (const char* button : {"Button_2", "Panel_OxBattleBank/Button_14"})
-        bindClick(root, button, [this] { OpenYinhang(); });
-    bindClick(m_panel, "Button_Select", [this] { setSelectAll(!m_bSelectAll); });
-    for (const auto& [button, mission] : kRequests)
-        bindClick(m_panel, button, std::bind_front(request, mission));
+    bindClick(root, "Button_2", [this] { OpenYinhang(); });
+    for (const auto& [name, button] : kButtons)
+        bindClick(m_panel, name, [this, button] { YinhangTouch(button); });
     m_handle->addTouchListener({.began = std::bind_front(&CoinBank::ccYinhangTouchBegin, this),
                                 .moved = std::bind_front(&CoinBank::ccYinhangTouchMove, this)});
 }
@@ -55,6 +55,21 @@ void CoinBank::OpenYinhang() {
         return;
     setSelectAll(false);
     OnBnClickedFresh();
+}
+
+void CoinBank::YinhangTouch(Button button) {
+    switch (button) {
+    case Button::Save:
+        return m_request(TableMission::BankSave);
+    case Button::Take:
+        return m_request(TableMission::BankTake);
+    case Button::Query:
+        return m_request(TableMission::BankQuery);
+    case Button::SelectAll:
+        return setSelectAll(!m_bSelectAll);
+    case Button::Close:
+        return m_panel->setVisible(false);
+    }
 }
 
 bool CoinBank::ccYinhangTouchBegin(const Touch& touch) const {

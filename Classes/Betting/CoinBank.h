@@ -9,6 +9,8 @@
 
 class CoinBank {
 public:
+    enum class Button { Save, Take, Query, SelectAll, Close };
+
     CoinBank(engine::Node* root, NetDelegate& connection, const MissionSink& request);
     CoinBank(const CoinBank&) = delete;
 
@@ -21,6 +23,7 @@ public:
 
 private:
     void OpenYinhang();
+    void YinhangTouch(Button button);
     bool ccYinhangTouchBegin(const engine::Touch& touch) const;
     void ccYinhangTouchMove(const engine::Touch& touch);
     void setSelectAll(bool all);
@@ -28,6 +31,7 @@ private:
     std::optional<std::int64_t> getEditScore(std::string_view reminder) const;
 
     NetDelegate& m_connection;
+    MissionSink m_request;
     engine::Node* m_panel;
     engine::Node* m_handle;
     engine::Label* m_balance;

@@ -22,6 +22,11 @@ void showCard(Sprite* image, betting::Card card) {
     image->setPicture(fmt::format("pic_OxBattleCard{}", card));
 }
 
+// The server's cards are shown as they come; one that cannot be lies face down.
+betting::Card knownOrBack(betting::Card card) {
+    return card == kBack || betting::isCard(card) ? card : kBack;
+}
+
 std::string numbered(const char* name, std::size_t index) {
     return fmt::format(fmt::runtime(name), index + 1);
 }
@@ -46,12 +51,15 @@ Dealer::Dealer(Node* root, const BettingVariant& variant, std::function<void()> 
     }
 }
 
-bool Dealer::verifyCards(betting::Cards cards) {
-    const auto hasPicture = [](betting::Card card) { return card == kBack || betting::isCard(card); };
-    return base::verify(std::ranges::all_of(cards, hasPicture), "the cards exist");
+void Dealer::setCards(betting::Cards cards) {
+    m_cbTableCardArray.clear();
+    std::ranges::transform(cards, std::back_inserter(m_cbTableCardArray), knownOrBack);
+    base::verify(std::ranges::equal(cards, m_cbTableCardArray), "the cards exist");
 }
 
-void Dealer::showCutCard(betting::Card card) {
+void Dealer::showCutCard(betting::Card shown) {
+    const betting::Card card = knownOrBack(shown);
+    base::verify(card == shown, "the cut card exists");
     const std::size_t value = betting::valueOf(card);
     m_wFirstDealHand = value > 1 ? (value - 1) % m_hands.size() : value;
     showCard(m_cutCard, card);
@@ -60,6 +68,7 @@ void Dealer::showCutCard(betting::Card card) {
 }
 
 void Dealer::dealAfterPause() {
+    m_playing = true;
     m_cutCard->runAction(act::sequence({act::delay(kCutSeconds), act::call([this] { StartToShowCard(); })}));
 }
 
@@ -104,10 +113,12 @@ void Dealer::reveal(std::size_t hand) {
 
 void Dealer::onRevealed(std::size_t hand) {
     open(hand);
-    if (hand == kBankerHand)
+    if (hand == kBankerHand) {
+        m_playing = false;
         m_onOpened();
-    else
+    } else {
         reveal((hand + 1) % m_hands.size());
+    }
 }
 
 void Dealer::open(std::size_t hand) {
@@ -149,21 +160,22 @@ void Dealer::showResult(const std::string& whose, std::int64_t amount) {
 }
 
 void Dealer::HideCardEvent() {
+    stop();
     for (const Hand& hand : m_hands) {
         for (std::size_t card = 0; card < hand.cards.size(); ++card) {
             hand.cards[card]->setVisible(false);
             hand.cards[card]->setPosition(m_variant.style.dealtPlaces[card]);
         }
-        hand.cards.back()->stopAllActions();
         hand.type->setVisible(false);
         hand.panel->setVisible(false);
     }
     m_endPanel->setVisible(false);
     m_cutCard->setVisible(false);
-    m_cutCard->stopAllActions();
 }
 
 void Dealer::stop() {
+    m_playing = false;
+    m_cutCard->stopAllActions();
     m_cutCard->unschedule(kDealTimer);
     for (const Hand& hand : m_hands)
         hand.cards.back()->stopAllActions();

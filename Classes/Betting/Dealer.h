@@ -1,5 +1,6 @@
 // Plays a finished round out on the screen: the cut card, the deal, each hand's opening with the banker's last, and
-// the panel with the results.
+// the panel with the results. The table owns it, and books the round when the banker's hand is open. When the next
+// round comes first, the table books the round at that moment and this play stops where it stands.
 #pragma once
 
 #include "Betting/BettingVariant.h"
@@ -10,11 +11,9 @@ public:
     /// `onOpened` is called when the banker's hand is open.
     Dealer(engine::Node* root, const BettingVariant& variant, std::function<void()> onOpened);
 
-    /// Whether there is a picture for each; 0 is the back. Any other byte leaves an assertion line.
-    static bool verifyCards(betting::Cards cards);
-
-    /// All hands, one after the other.
-    void setCards(betting::Cards cards) { m_cbTableCardArray.assign(cards.begin(), cards.end()); }
+    /// All hands, one after the other. A byte that is no card is taken for the back, with an assertion line, so
+    /// that the round is played out all the same.
+    void setCards(betting::Cards cards);
     betting::Cards cards() const { return m_cbTableCardArray; }
 
     /// Its value names the hand that is dealt first.
@@ -23,7 +22,9 @@ public:
     void openAtOnce();
     void showResults(std::int64_t mine, std::int64_t bankers);
 
-    /// A deal that is under way goes on unseen, so that its round still gets its result and its trend row.
+    /// From the cut card's pause until the banker's hand is open.
+    bool isPlaying() const { return m_playing; }
+    /// Hides the hands and the results, and stops a round that is being played out.
     void HideCardEvent();
     void stop();
 
@@ -54,4 +55,5 @@ private:
     std::vector<betting::Card> m_cbTableCardArray;
     std::size_t m_wFirstDealHand = 0;
     std::size_t m_nPostCardIndex = 0;
+    bool m_playing = false;
 };

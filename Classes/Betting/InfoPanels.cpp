@@ -25,6 +25,14 @@ RichText* makeRuleText(std::string_view keys) {
     return text;
 }
 
+void OpenRule(Node* panel) {
+    toggle(panel);
+}
+
+void CloseWebRulePanel(Node* panel) {
+    panel->setVisible(false);
+}
+
 void OpenPlayerList(Node* panel, const TableFrame& table) {
     if (!toggle(panel))
         return;
@@ -76,8 +84,8 @@ void showUserRows(ScrollView* list, std::span<const UserRow> rows, float shortHe
 
 void bindRulePage(Node* root, std::string_view keys) {
     Node* panel = findChild(root, "Panel_WebRule");
-    for (const char* button : {"Button_3", "Panel_WebRule/Button_7"})
-        bindClick(root, button, [panel] { toggle(panel); });
+    bindClick(root, "Button_3", [panel] { OpenRule(panel); });
+    bindClick(panel, "Button_7", [panel] { CloseWebRulePanel(panel); });
 
     ScrollView* page = panel->add(ScrollView::create({260, 317}), {-210, 0});
     page->setAnchorPoint(anchor::TopLeft);

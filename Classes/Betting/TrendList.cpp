@@ -24,13 +24,13 @@ const char* pictureOf(bool won, bool mine) {
 TrendList::TrendList(Node* root, std::span<const float> columns)
     : m_root(root), m_view(findChild<ScrollView>(root, "Panel_Record/ScrollView_Record")), m_columns(columns) {
     m_view->setScrollBar(3, kWhite, {0, 8});
-    onPress(findChild<Widget>(root, "Button_ShowRecord"), [this] { setOpen(true); });
+    onPress(findChild<Widget>(root, "Button_ShowRecord"), [this] { onTouchButton(true); });
     for (const char* name : kCloseButtons)
-        onPress(findChild<Widget>(root, name), [this] { setOpen(false); });
-    setOpen(false);
+        onPress(findChild<Widget>(root, name), [this] { onTouchButton(false); });
+    onTouchButton(false);
 }
 
-void TrendList::setOpen(bool open) {
+void TrendList::onTouchButton(bool open) {
     findChild(m_root, "Button_ShowRecord")->setVisible(!open);
     for (const char* name : kCloseButtons)
         findChild(m_root, name)->setVisible(open);

@@ -22,7 +22,7 @@ private:
         bool mine;
     };
 
-    void setOpen(bool open);
+    void onTouchButton(bool open);
     void followScrolling();
     void addRow(std::size_t index);
 

@@ -222,7 +222,30 @@ TEST_P(EachBettingTable, SurvivesAmountsSizesAndCardsThatCannotBe) {
     player.endRound(std::vector<std::uint8_t>(game.cards.size(), 0xEE), 1);
     player.wait();
     EXPECT_THAT(player.log().assertions(), SizeIs(11));
-    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleJetton.png"));
+    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleEnd.png"));
+}
+
+TEST_P(EachBettingTable, AnEndWithACardThatCannotBeClosesTheBetsAndShowsItsBack) {
+    player.startBetting();
+    EXPECT_THAT(player.offeredChips(), Not(IsEmpty()));
+    std::vector<std::uint8_t> cards = game.cards;
+    cards[2] = 0x4E;
+    player.log().clear();
+    player.endRound(cards, -12'345);
+    EXPECT_THAT(player.offeredChips(), IsEmpty());
+    EXPECT_TRUE(player.sees("res/Bank/m_picStateOxBattleEnd.png"));
+    EXPECT_EQ(player.text("AtlasLabel_1"), "20");
+    EXPECT_THAT(player.log().assertions(), SizeIs(1));
+
+    ASSERT_TRUE(player.waitFor("Panel_End", game.showSeconds + 1));
+    player.wait();
+    EXPECT_EQ(player.text("AtlasLabel_MeLose"), ".1/2345");
+    EXPECT_EQ(player.text("Text_MeWinScore"), "-1,2345");
+    EXPECT_EQ(player.text("Text_BankScore"), "9,0005,0000");
+    EXPECT_THAT(player.types(), SizeIs(game.types.size()));
+    EXPECT_THAT(player.picturesLike("pic_OxBattleCard"),
+                AllOf(SizeIs(cards.size()), Contains("pic_OxBattleCard0").Times(1)));
+    player.shot("impossible-card");
 }
 
 TEST_P(EachBettingTable, ATripToTheBackgroundKeepsOnlyTheUsersOfTheNewLogOn) {
@@ -361,6 +384,36 @@ TEST(BettingTable, ADealThatRunsIntoTheNextRoundIsBookedAndLeavesThatRoundAlone)
     EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * 2));
 }
 
+// The next round's first message may come at any moment of the last one's play.
+TEST(BettingTable, ARoundThatIsCutShortGetsItsTrendRowAndItsWinnings) {
+    struct Cut {
+        double after;
+        std::uint16_t sub;
+        std::int64_t mine;
+        const char* winnings;
+    };
+    const Cut cuts[] = {{1, 99, 100, "100"}, {10, 99, 200, "300"}, {12.5, 100, 400, "700"}};
+    Bettor player(kOx);
+    player.press("Button_ShowRecord");
+    for (std::size_t round = 0; round < std::size(cuts); ++round) {
+        const Cut& cut = cuts[round];
+        player.endRound(kOx.cards, cut.mine);
+        player.wait(cut.after);
+        if (cut.sub == 100)
+            player.startBetting();
+        else
+            player.sendGame(99, RawRecord(1).u8(0, 5));
+        EXPECT_EQ(player.text("Text_MeWinScore"), cut.winnings) << cut.after;
+        EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * (round + 1))) << cut.after;
+    }
+    player.wait(kOx.showSeconds);
+    EXPECT_FALSE(player.sees("Panel_End"));
+    EXPECT_THAT(player.types(), IsEmpty());
+    EXPECT_EQ(player.text("Text_MeWinScore"), "700");
+    EXPECT_THAT(player.findAll("res/Bank/m_picMeWin.png"), SizeIs(2 * 3));
+    player.shot("cut-short");
+}
+
 TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDoubled) {
     Bettor player(kOx);
     player.sendGame(106, RawRecord(8));
@@ -380,7 +433,7 @@ TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDouble
     EXPECT_THAT(player.findAll("res/Bank/m_picNoMeLose.png"), SizeIs(3 * 4));
 }
 
-TEST(BettingTable, AFloodOfApplicationsMakesAtMostAHundredRows) {
+TEST(BettingTable, AFloodOfApplicationsKeepsAtMostAHundred) {
     Bettor player(kOx);
     player.press("Button_UpBank");
     const int nodesBefore = player.driver().stats().nodes;
@@ -388,6 +441,11 @@ TEST(BettingTable, AFloodOfApplicationsMakesAtMostAHundredRows) {
         player.game.send(200, 103, RawRecord(2).u16(0, kOther));
     player.wait();
     EXPECT_EQ(player.driver().stats().nodes - nodesBefore, 100 * 4);
+
+    player.sendGame(103, RawRecord(2).u16(0, kMe));
+    player.sendGame(108, RawRecord(32).text(0, gbk("阿花")));
+    EXPECT_EQ(player.driver().stats().nodes, nodesBefore) << "the queue had no place left";
+    EXPECT_TRUE(player.sees("Button_up"));
 }
 
 TEST(BettingTable, TheCoinBankSendsItsRequestsAndShowsTheReplies) {
