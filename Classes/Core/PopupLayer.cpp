@@ -39,7 +39,7 @@ PopupLayer* PopupLayer::showPopup(std::string_view text, int buttons, Callback c
 }
 
 void PopupLayer::showUnlessShown(std::string_view text, int buttons, Callback callback) {
-    if (!isPopupShow())
+    if (!_instance || _instance->m_answered)
         showPopup(text, buttons, std::move(callback));
 }
 
@@ -76,6 +76,7 @@ void PopupLayer::addButtons(int buttons, float y) {
 
 void PopupLayer::onButton(int button) {
     // The box counts as shown while its callback runs. A box that the callback shows has replaced this one.
+    m_answered = true;
     if (m_callback)
         m_callback(button);
     if (_instance == this)

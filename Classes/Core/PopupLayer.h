@@ -15,7 +15,8 @@ public:
 
     /// A box that is already shown goes without calling its callback. Null when no scene is running.
     static PopupLayer* showPopup(std::string_view text, int buttons = POPUP_OK, Callback callback = {});
-    /// The same, but leaves a box that is already shown alone.
+    /// The same, but leaves a box that is already shown alone. A box whose button has been pressed is going, and
+    /// does not count.
     static void showUnlessShown(std::string_view text, int buttons = POPUP_OK, Callback callback = {});
     /// Still true while the callback of the pressed button runs.
     static bool isPopupShow() { return _instance != nullptr; }
@@ -29,4 +30,5 @@ private:
 
     static inline PopupLayer* _instance = nullptr;
     Callback m_callback;
+    bool m_answered = false; ///< a button was pressed, and the box goes once its callback has run
 };

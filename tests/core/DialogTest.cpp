@@ -54,10 +54,14 @@ TEST_F(Dialogs, ANewBoxReplacesTheOldOneAlsoFromItsCallback) {
     EXPECT_THAT(texts(), ElementsAre("三"));
     EXPECT_TRUE(PopupLayer::isPopupShow());
     EXPECT_THAT(pressed, ElementsAre());
+    // A failure that the callback reports at once is not lost behind the box that is going.
+    PopupLayer::showPopup("四", POPUP_OK, [](int) { PopupLayer::showUnlessShown("五"); });
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre("五"));
 
     director->closeScenes();
     EXPECT_FALSE(PopupLayer::isPopupShow());
-    EXPECT_EQ(PopupLayer::showPopup("四"), nullptr);
+    EXPECT_EQ(PopupLayer::showPopup("六"), nullptr);
 }
 
 TEST_F(Dialogs, AVeryLongMessageShowsTheWholeLinesThatFitAndLeavesItsButtonOnTheScreen) {
