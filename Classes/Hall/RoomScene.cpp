@@ -64,6 +64,8 @@ void Room::menuEnterRoomCallback(RoomItem* row) {
     if (isScheduled(&Room::OnEnterGame))
         return;
     m_chosenRow = row;
+    // A ranking still under way is not worth waiting for: the player is on the way to a table.
+    m_requester->cancel();
     activeMission(MISSION_ENTER_GAME);
 }
 

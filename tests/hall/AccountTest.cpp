@@ -211,7 +211,17 @@ TEST_F(Account, ASilentServerIsLeftWithAMessageAndAMoneyRequestGoesOutOnce) {
     EXPECT_FALSE(sees(kOverlay));
     driver().back();
 
+    // So does a player who closes the bank while its records are still coming.
+    openBank(2);
+    press("Button_9");
+    EXPECT_TRUE(hall.take(3, 409));
+    reply(410, RawRecord(100));
+    press("ButtonCancel");
+    wait(12);
+    EXPECT_FALSE(message() || hall.isConnected() || sees(kOverlay));
+
     openBank(3);
+    press("res/Bank/hall/bt_Tab3N.png");
     press("Button1");
     press("Button_13");
     EXPECT_TRUE(hall.take(3, 400));

@@ -112,6 +112,14 @@ TEST_F(Hall, AnUnansweredRankingIsAskedForOnceAndEndsWithAMessage) {
     wait();
     EXPECT_FALSE(hall.take(3, 905) || hall.isConnected());
     EXPECT_FALSE(sees("loading/bg_Connect.png"));
+    pressOk();
+
+    // A room is entered without waiting for the ranking, which is given up.
+    press("room/bt_RoomMatchN.png");
+    EXPECT_TRUE(hall.take(3, 905));
+    press("room/bt_RoomEnterN.png");
+    wait();
+    EXPECT_FALSE(sees(kRoomList));
 }
 
 TEST_F(Hall, EnteringARoomTriesEveryHallAddressAndSaysWhenNoneAnswers) {

@@ -96,6 +96,11 @@ void BankLayerNew::setInsureInfo(const tagInsureInfo& info) {
     setAmounts(info.lScore, info.lInsure);
 }
 
+void BankLayerNew::close() {
+    m_requester->cancel();
+    ShadeLayer::close();
+}
+
 void BankLayerNew::setAmounts(std::int64_t score, std::int64_t insure) {
     session().m_InsureInfo.lScore = score;
     session().m_InsureInfo.lInsure = insure;

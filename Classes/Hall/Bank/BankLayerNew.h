@@ -16,6 +16,8 @@ public:
 
     /// Books the bank's figures as the server has stated them, and shows them here and in the lobby.
     void setInsureInfo(const tagInsureInfo& info);
+    /// Also gives up the request under way, whose reply or time-out would otherwise come to a closed bank.
+    void close() override;
 
 private:
     enum Page { PAGE_TRANSFER, PAGE_RECORDS, PAGE_CASH, PAGE_PASSWORD, PAGE_COUNT };
