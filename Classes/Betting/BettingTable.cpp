@@ -216,6 +216,8 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     const auto start = payload.exact<CMD_S_GameStart>();
     if (!start)
         return;
+    // The start's banker score already holds the last round's result.
+    bookCutRound();
     SetBankerInfo(start->wBankerUser, start->lBankerScore);
     m_round.bets.m_lMeMaxScore = start->lUserMaxScore;
     enterPhase(GS_PLACE_JETTON, start->cbTimeLeave);
@@ -277,11 +279,8 @@ void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std
 
 void BettingTable::ShowEnd() {
     m_dealer.showResults(m_round.m_lMeCurGameScore, m_round.m_lBankerCurGameScore);
-    if (m_variant.style.paysBankerOnShow)
-        m_round.m_lBankerScore = saturatingAdd(m_round.m_lBankerScore, m_round.m_lBankerCurGameScore);
-    m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
+    bookResult();
     showCoinsWithResult();
-    m_banker.showFigures();
     logBankerTime("ShowEnd");
     m_bEndShown = true;
 }
@@ -292,14 +291,21 @@ void BettingTable::onHandsOpened() {
     m_areas.showMarks(winners);
 }
 
+void BettingTable::bookResult() {
+    if (m_variant.style.paysBankerOnShow)
+        m_round.m_lBankerScore = saturatingAdd(m_round.m_lBankerScore, m_round.m_lBankerCurGameScore);
+    m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
+    m_banker.showFigures();
+}
+
 // A message of the next round may come before the last one has been played out. The screen is the new round's then,
-// so the old one gets only its trend row and its share of the winnings.
+// so the old one gets only its trend row, its share of the winnings and the banker's figures.
 void BettingTable::bookCutRound() {
     if (!m_dealer.isPlaying())
         return;
     m_dealer.stop();
     CalResult();
-    m_round.m_lMeWinScore = saturatingAdd(m_round.m_lMeWinScore, m_round.m_lMeCurGameScore);
+    bookResult();
 }
 
 betting::HandSet BettingTable::CalResult() {

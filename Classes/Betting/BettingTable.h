@@ -78,6 +78,8 @@ private:
     void SetBankerInfo(std::uint16_t chair, std::int64_t score);
     void ShowEnd();
     void onHandsOpened();
+    /// Adds the round's results to the winnings and to the banker's figures, and shows the banker's.
+    void bookResult();
     void bookCutRound();
     betting::HandSet CalResult();
     void clearRound();

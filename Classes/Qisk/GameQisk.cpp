@@ -97,6 +97,12 @@ void GameQisk::onUserLeave(const tagUserInfo& user) {
     m_pGameManager->OnEventUserLeave(user.wChairID);
 }
 
+// Those who left while the connection was down are never reported as leaving, so no cannon outlasts the log-on.
+void GameQisk::onUsersForgotten() {
+    for (Chair chair = 0; chair < GAME_PLAYER; ++chair)
+        m_pGameManager->OnEventUserLeave(chair);
+}
+
 // ---- The game
 
 void GameQisk::onEventSceneMessage(std::uint8_t status, wire::Payload payload) {

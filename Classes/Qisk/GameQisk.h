@@ -40,6 +40,7 @@ private:
     void beforeUserEnter(tagUserInfo&) override { m_statusBeforeEnter = me().cbUserStatus; }
     void onUserEnter(const tagUserInfo& user) override;
     void onUserLeave(const tagUserInfo& user) override;
+    void onUsersForgotten() override;
     void onLeaving() override;
 
     void onUserSit(const tagUserInfo& user);

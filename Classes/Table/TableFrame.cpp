@@ -132,6 +132,7 @@ void TableFrame::onConnected() {
         base::log("{}onConnected", m_rules.logPrefix);
     // The server names everybody at the table again, and those who left while the connection was down are gone.
     forgetUsers();
+    onUsersForgotten();
     connection().sendData(MAIN_GR_LOGON, SUB_GR_LOGON_USER, makeTableLogon(m_rules));
 }
 

@@ -120,6 +120,9 @@ protected:
     virtual void onUserStatus(const tagUserInfo&) {}
     /// The user is forgotten afterwards.
     virtual void onUserLeave(const tagUserInfo&) {}
+    /// A new log-on has begun: every user of the last connection is forgotten, and the server names anew those who
+    /// are still at the table.
+    virtual void onUsersForgotten() {}
     virtual void onUserChat(const tagUserInfo& /*sender*/, const std::string& /*text*/) {}
 
     virtual void ShowDriftMessage(const std::string&) {}

@@ -513,3 +513,18 @@ TEST(BettingTable, ACloseMessageComesBackAfterTheRoundAndLeavesWithoutReconnecti
     EXPECT_FALSE(player.game.isConnected());
     EXPECT_EQ(player.game.connectionCount(), 1);
 }
+
+TEST_P(EachBettingTable, ARoundThatIsCutShortStillPaysTheBanker) {
+    player.startBetting();
+    player.endRound(GetParam().cards, 100);
+    player.wait(1);
+    player.sendGame(99, RawRecord(GetParam().freeSize).u8(0, 5));
+    EXPECT_EQ(player.text("Text_BankScore"), "9,0005,0000");
+    player.wait(0.3);
+    player.shot("banker-after-cut");
+    // The next start's figure already holds that result.
+    player.endRound(GetParam().cards, 100);
+    player.wait(1);
+    player.startBetting();
+    EXPECT_EQ(player.text("Text_BankScore"), "9,0000,0000");
+}

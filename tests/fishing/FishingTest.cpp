@@ -465,3 +465,20 @@ TEST(Fishing, AnUnknownFormationStillClearsTheLastOneAway) {
         EXPECT_THAT(table.fishPlaces(), SizeIs(fish));
     }
 }
+
+TEST(Fishing, ATripToTheBackgroundLeavesOnlyTheCannonsOfTheNewLogOn) {
+    FishingTable table;
+    table.sendUser({.id = 9, .chair = 3, .nickname = "对面的捕鱼人"});
+    EXPECT_TRUE(table.find("cannon3"));
+    table.driver().background();
+    table.wait(1);
+    table.driver().foreground();
+    ASSERT_TRUE(table.waitUntil([&] { return table.game.connectionCount() == 2; }, 2));
+    // The other player has gone meanwhile, and the server names only the own user.
+    table.seat({{.chair = 1, .score = 5000}});
+    table.startGame();
+    table.snapshot("after-background");
+    EXPECT_FALSE(table.find("cannon3"));
+    EXPECT_TRUE(table.find("cannon1"));
+    EXPECT_EQ(table.score(), "5000");
+}
