@@ -31,9 +31,10 @@ OxArranger::OxArranger(const OxVariant& variant, OxPlace& ownPlace, Sender send)
     end();
 }
 
-void OxArranger::begin(const Hand& cards) {
+void OxArranger::begin(const Hand& cards, std::optional<std::uint8_t> specialType) {
     end();
     m_cards = cards;
+    m_specialType = specialType;
     m_place.hideSmallHands();
     m_place.showBigHand(cards);
     m_panel->setVisible(true);
@@ -61,6 +62,7 @@ void OxArranger::onOpenNotice(bool withOx) {
 }
 
 void OxArranger::end() {
+    m_specialType.reset();
     unschedule(&OxArranger::onTimeOpenCard);
     showButtons(false);
     m_panel->setVisible(false);
@@ -87,7 +89,7 @@ void OxArranger::menuPrompt() {
 }
 
 void OxArranger::menuOpen() {
-    if (groupedBySelection() || OnHintOx())
+    if (m_specialType || groupedBySelection() || OnHintOx())
         OnOpenCard();
     else
         OnNoOx();
@@ -121,6 +123,9 @@ std::optional<OxArranger::Hand> OxArranger::groupedBySelection() const {
 }
 
 void OxArranger::OnOpenCard() {
+    // Grouped as an ox, a special hand could count for less than it is.
+    if (const auto special = m_specialType)
+        return openSpecial(m_cards, *special);
     const auto grouped = groupedBySelection();
     const std::size_t selected = m_place.bigHand().GetShootCount();
     // Two or three cards that make no ox are a choice half made, not a hand without one.

@@ -12,8 +12,8 @@ public:
 
     OxArranger(const OxVariant& variant, OxPlace& ownPlace, Sender send);
 
-    /// Lays the cards out for picking.
-    void begin(const Hand& cards);
+    /// Lays the cards out for picking. A special hand is opened as it lies, whatever the player has picked.
+    void begin(const Hand& cards, std::optional<std::uint8_t> specialType = std::nullopt);
     void openAfter(float seconds);
     /// A special hand needs no arranging.
     void openSpecial(const Hand& cards, std::uint8_t type);
@@ -43,6 +43,7 @@ private:
     OxPlace& m_place;
     Sender m_send;
     Hand m_cards{};
+    std::optional<std::uint8_t> m_specialType;
     engine::Node* m_panel;
     engine::Node* m_counts;
     engine::Sprite* m_hint;

@@ -175,12 +175,16 @@ void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
 
 // A special hand needs no arranging, and grouped as an ox it might count for less than it is.
 bool OxTable::openSpecialHand(const Hand& sortedCards) {
-    const std::uint8_t type = m_variant.bestType(sortedCards);
-    if (type <= CGameLogic::kOxOx)
+    const auto type = specialTypeOf(sortedCards);
+    if (!type)
         return false;
-    m_prompts->show(OxPrompts::SpecialCard, true);
-    m_arranger->openSpecial(sortedCards, type);
+    m_arranger->openSpecial(sortedCards, *type);
     return true;
+}
+
+std::optional<std::uint8_t> OxTable::specialTypeOf(const Hand& sortedCards) const {
+    const std::uint8_t type = m_variant.bestType(sortedCards);
+    return type > CGameLogic::kOxOx ? std::optional(type) : std::nullopt;
 }
 
 void OxTable::sendOpen(const CMD_C_OxCard& cards) {
@@ -188,6 +192,10 @@ void OxTable::sendOpen(const CMD_C_OxCard& cards) {
         return;
     m_cbOpenOx[GetMeChairID()] = cards.bOX;
     sendGame(SUB_C_OPEN_CARD, cards);
+    Hand sorted = cards.cbCardData;
+    CGameLogic::SortCardList(sorted);
+    if (specialTypeOf(sorted))
+        m_prompts->show(OxPrompts::SpecialCard, true);
 }
 
 void OxTable::OnSubOpenCard(wire::Payload payload) {
@@ -339,9 +347,8 @@ void OxTable::restoreHands(const Scene& scene) {
 void OxTable::restoreOwnHand(Hand cards, std::uint8_t opened) {
     if (opened == NOT_OPENED) {
         CGameLogic::SortCardList(cards);
-        if (!openSpecialHand(cards))
-            m_arranger->begin(cards);
-        return;
+        // A scene opens nothing by itself, unlike a deal; the player's opening counts the special type.
+        return m_arranger->begin(cards, specialTypeOf(cards));
     }
     m_arranger->end();
     OxPlace& place = m_places[m_variant.ownView];

@@ -74,6 +74,7 @@ private:
     void placeBet(std::int64_t amount);
     /// False when the cards make no special hand.
     bool openSpecialHand(const Hand& sortedCards);
+    std::optional<std::uint8_t> specialTypeOf(const Hand& sortedCards) const;
     void sendOpen(const NsOxTable::CMD_C_OxCard& cards);
     void startShowdown(const RoundEnd& end, std::uint16_t firstChair);
     /// Nobody had cards.
