@@ -276,22 +276,26 @@ TEST_F(Logon, TheBackKeyClosesTheRegistrationAndThenAsksBeforeEnding) {
     EXPECT_TRUE(driver().hasEnded());
 }
 
-TEST_F(Logon, TheBankAsksForItsPasswordAgainAfterARefusal) {
+TEST_F(Logon, TheBankAsksForItsPasswordAgainInAnEmptyBoxAfterARefusal) {
     start();
     fillAccountPage("player01", "other");
     submitAccount();
     acceptLogon(hall);
     press("login/bt_BankN.png");
-    typeAt({400, 280}, "secret");
+    typeAt({400, 280}, "12");
     snapshot("bank-password");
     pressOk();
-    EXPECT_EQ(hall.take(3, 513), RawRecord(71).u32(0, kUserID).text(4, kSecretHash).text(37, machineId()).u8(70, 1));
+    EXPECT_EQ(hall.take(3, 513), RawRecord(71).u32(0, kUserID).text(4, md5("12")).text(37, machineId()).u8(70, 1));
     hall.send(3, 414, RawRecord(4).u32(0, 2).text(4, gbk("密码错误")));
     wait();
     pressOk();
     EXPECT_TRUE(sees("room/bg_BankPass.png"));
 
+    // The box is masked, so the player cannot see what is left in it: keys must make the whole password.
+    driver().tap({400, 280});
+    engine::EditBox::editing()->insert("secret");
     pressOk();
+    EXPECT_EQ(hall.take(3, 513), RawRecord(71).u32(0, kUserID).text(4, kSecretHash).text(37, machineId()).u8(70, 1));
     hall.send(3, 514);
     wait();
     EXPECT_EQ(hall.take(3, 404), RawRecord(38).u32(0, kUserID).text(4, kSecretHash).u8(37, 1));

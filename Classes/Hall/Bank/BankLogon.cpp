@@ -105,7 +105,8 @@ void BankLogon::onRefused(wire::Payload payload) {
         return;
     if (failure->lResultCode == RESULT_NEED_DETAILS)
         return showServerText(failure->szDescribe.view(), [this](int button) { menuLoginNeedModify(button); });
-    m_strBankPass.clear();
+    // The box is masked, so a refused password left in it would spoil every one typed after it.
+    setPassword({});
     showServerText(failure->szDescribe.view(), [this](int button) { menuLoginInsureFailed(button); });
 }
 
