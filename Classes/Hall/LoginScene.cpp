@@ -104,6 +104,10 @@ void Login::switchAccounts() {
     m_pLobbyLayer->setVisible(false);
 }
 
+void Login::passwordChanged(const std::string& passwordHash) {
+    m_pages->replaceRememberedPassword(NetUtil::ansi2utf8(session().m_UserData.szAccounts.view()), passwordHash);
+}
+
 void Login::GoExit() {
     showDialog(m_pExitLayer, this, 100);
 }

@@ -67,6 +67,15 @@ void LogonPages::remember(const std::string& account, const std::string& passwor
     m_bRememberedHash = password == passwordHash;
 }
 
+void LogonPages::replaceRememberedPassword(const std::string& account, const std::string& passwordHash) {
+    if (settings().getInteger("PassCheck") != 1 || settings().getString("UserName") != account)
+        return;
+    settings().setString("Password", passwordHash);
+    settings().flush();
+    m_pPasswordEdit->setText(passwordHash);
+    m_bRememberedHash = true;
+}
+
 void LogonPages::forgetUnrememberedPassword() {
     if (m_pRememberCheck->isSelected())
         return;

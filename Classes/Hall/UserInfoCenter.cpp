@@ -3,6 +3,7 @@
 #include "Core/GlobalUnit.h"
 #include "Hall/HallResult.h"
 #include "Hall/Lobby.h"
+#include "Hall/LoginScene.h"
 #include "base/Text.h"
 #include "net/NetUtil.h"
 #include "net/PacketAide.h"
@@ -241,8 +242,11 @@ void UserInfoCenter::storeDetails() {
 }
 
 void UserInfoCenter::storePassword() {
+    const std::string hash = NetUtil::md5(m_passwords.newPassword());
     if (session().m_byLogonKind != LOGON_KIND_WECHAT)
-        session().m_UserData.szPassword = NetUtil::md5(m_passwords.newPassword());
+        session().m_UserData.szPassword = hash;
+    if (session().m_byLogonKind == LOGON_KIND_ACCOUNT)
+        Login::GetInstance()->passwordChanged(hash);
     m_passwords.clear();
 }
 

@@ -33,6 +33,27 @@ struct Logon : Test, ScriptedHall {
     }
 
     std::string storedSettings() { return base::readFile(data() / "settings.json").value_or(""); }
+
+    /// On the personal centre's password page, with the server's consent.
+    void changePassword(std::string_view from, std::string_view to) {
+        press("room/bt_LoginChangeYZ.png");
+        hall.take(3, 302);
+        hall.send(3, 301, RawRecord(4));
+        wait();
+        press("usercenter/bt_ChangePassWordH.png");
+        for (const auto& [y, text] : {std::pair(291, from), {228, to}, {165, to}})
+            typeAt({400, static_cast<float>(y)}, text);
+        press("usercenter/m_BaseInfoOkbtnN.png");
+        ASSERT_EQ(hall.take(3, 101).value().textAt(4, 33), md5(to));
+        hall.send(3, 900, RawRecord(4));
+        wait();
+        pressOk();
+    }
+
+    void switchAccounts() {
+        press("login/bt_ExitRoomN.png");
+        press("room/bt_SwitchAccountsN.png");
+    }
 };
 
 TEST_F(Logon, AnAccountLogOnCarriesEveryFieldAndEndsInTheLobby) {
@@ -143,6 +164,45 @@ TEST_F(Logon, ARestartLogsOnWithTheRememberedHashUntilThePlayerTypesAnotherPassw
     EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5(kSecretHash));
     acceptLogon(hall);
     EXPECT_THAT(storedSettings(), HasSubstr("\"Password\": \"\""));
+}
+
+TEST_F(Logon, APasswordChangedInTheHallIsRememberedInPlaceOfTheOldOne) {
+    start();
+    fillAccountPage("player01", "secret");
+    press("login/chk_RemenberOff.png");
+    submitAccount();
+    hall.take(1, 2);
+    acceptLogon(hall);
+    changePassword("secret", "better");
+    EXPECT_THAT(storedSettings(), AllOf(HasSubstr(md5("better")), Not(HasSubstr(kSecretHash))));
+
+    // Neither the next account nor the next run needs a key.
+    switchAccounts();
+    submitAccount();
+    EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5("better"));
+    acceptLogon(hall);
+    start();
+    press("login/bt_LoginN.png");
+    submitAccount();
+    EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5("better"));
+    acceptLogon(hall);
+
+    // A password that is not remembered, or a visitor's, leaves the stored settings as they are.
+    switchAccounts();
+    typeAt({255, 285}, "better");
+    press("login/chk_RemenberOff.png");
+    submitAccount();
+    hall.take(1, 2);
+    acceptLogon(hall);
+    const std::string unremembered = storedSettings();
+    changePassword("better", "best");
+    switchAccounts();
+    press("login/m_loginCancel1.png");
+    press("login/bt_YkLoginN.png");
+    hall.take(1, 3);
+    acceptLogon(hall);
+    changePassword(machineId(), "other");
+    EXPECT_EQ(storedSettings(), unremembered);
 }
 
 TEST_F(Logon, ASuccessThatIsTooShortChangesAndStoresNothing) {
