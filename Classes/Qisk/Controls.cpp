@@ -36,11 +36,9 @@ Controls::Controls(GameManager& game) : m_game(game) {
     addAutoFireButtons();
 }
 
-// A touch on a control also aims and fires.
+// A touch on a control is the control's alone: it neither turns the cannon nor costs a shot.
 Button* Controls::addControl(std::string_view normal, std::string_view pressed) {
-    Button* button = add(Button::create(normal, pressed));
-    button->setSwallowTouches(false);
-    return button;
+    return add(Button::create(normal, pressed));
 }
 
 void Controls::addMenu() {

@@ -99,19 +99,21 @@ struct FishingTable : ScriptedTable {
                 places.push_back(node.box.centre());
         return places;
     }
-    int takeShots() {
-        int count = 0;
-        for (wait(0.05); takeGame(kShot);)
-            ++count;
-        return count;
-    }
-    RawRecord takeUnscrambled(std::uint16_t sub) {
+    static RawRecord unscrambled(RawRecord record) {
         const std::string key = "7001" + option("FishKeySuffix");
-        RawRecord record = takeGame(sub).value();
         for (std::size_t at = 0; at < record.size(); ++at)
             record.u8(at, record.bytes()[at] ^ key[at % key.size()]);
         return record;
     }
+    RawRecord takeUnscrambled(std::uint16_t sub) { return unscrambled(takeGame(sub).value()); }
+    /// Of the shots sent so far.
+    std::vector<float> takeHeadings() {
+        std::vector<float> headings;
+        for (wait(0.05); const auto shot = takeGame(kShot);)
+            headings.push_back(unscrambled(*shot).at<float>(4));
+        return headings;
+    }
+    int takeShots() { return static_cast<int>(takeHeadings().size()); }
     std::string score() const { return find("score1").value().text; }
 };
 
@@ -282,6 +284,36 @@ TEST(Fishing, TheCannonFiresWhileHeldOrOnAutoAndNeverBackwards) {
     table.takeShots();
     table.wait(1);
     EXPECT_EQ(table.takeShots(), 0);
+}
+
+TEST(Fishing, TheTablesButtonsNeitherAimNorFireAndAutoFireKeepsTheAim) {
+    FishingTable table;
+    table.driver().tap({kSeatX + 150, 300});
+    const std::vector<float> aimed = table.takeHeadings();
+    ASSERT_THAT(aimed, SizeIs(1));
+
+    // Each press comes after the reload, so only the button can keep a shot back.
+    for (const char* button :
+         {"qisk/gui/btLock.png", "qisk/gui/btNLock.png", "qisk/gui/btup.png", "qisk/gui/bt_OptionSetting.png",
+          "qisk/gui/Bt_X.png", "qisk/gui/btdown.png", "qisk/cannon/btadd1.png", "qisk/cannon/btred1.png"}) {
+        table.wait(0.4);
+        table.press(button);
+        EXPECT_THAT(table.takeHeadings(), IsEmpty()) << button;
+    }
+    table.driver().down(table.find("qisk/gui/btLock.png").value().box.centre());
+    table.wait(1);
+    table.driver().up(table.find("qisk/gui/btLock.png").value().box.centre());
+    EXPECT_THAT(table.takeHeadings(), IsEmpty());
+
+    table.press("qisk/cannon/1_1.png");
+    table.wait(1);
+    EXPECT_THAT(table.takeHeadings(), AllOf(SizeIs(Ge(3)), Each(FloatNear(aimed[0], 1e-4f))));
+    table.press("qisk/cannon/2_1.png");
+    table.takeHeadings();
+    table.wait(1);
+    EXPECT_THAT(table.takeHeadings(), IsEmpty());
+    table.driver().tap(kAhead);
+    EXPECT_THAT(table.takeHeadings(), ElementsAre(FloatNear(engine::kPi, 1e-3f)));
 }
 
 TEST(Fishing, AShortCannonAsksForOneBuyInAtATimeAndNoFasterThanItFires) {
