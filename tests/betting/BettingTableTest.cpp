@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace testing;
@@ -104,6 +105,16 @@ public:
                 if (find(fmt::format("Panel_Jetton{}", area + 1))->box.contains(node.box.centre()))
                     areas.push_back(area);
         return areas;
+    }
+    /// The names and scores drawn on the open player list.
+    Texts listed() {
+        const std::vector<ShownNode> nodes = driver().nodes();
+        const auto panel = std::ranges::find(nodes, "Panel_PlayerList", &ShownNode::name);
+        Texts texts;
+        for (auto node = panel; node != nodes.end(); ++node)
+            if (node->kind == "label" && panel->box.contains(node->box.centre()))
+                texts.push_back(node->text);
+        return texts;
     }
     void shot(std::string_view moment) { snapshot(fmt::format("{}-{}", m_game.name, moment)); }
 
@@ -260,8 +271,7 @@ TEST_P(EachBettingTable, ATripToTheBackgroundKeepsOnlyTheUsersOfTheNewLogOn) {
     EXPECT_EQ(player.text("Text_BankName"), "新人");
     player.press("res/Bank/Betting/bt_PlayersN.png");
     player.shot("players-after-background");
-    EXPECT_TRUE(player.sees("新人"));
-    EXPECT_FALSE(player.sees("老王") || player.sees("阿花"));
+    EXPECT_THAT(player.listed(), UnorderedElementsAre("新人", "400,0000", "小明", "123,4567"));
 }
 
 TEST_P(EachBettingTable, QueuesGrabsAndTakesTheBank) {

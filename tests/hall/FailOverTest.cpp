@@ -2,10 +2,9 @@
 #include "Core/GlobalUnit.h"
 #include "support/ScriptedHall.h"
 #include "support/ScriptedWeb.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 using namespace testing;
 
@@ -19,10 +18,12 @@ struct FailOver : Test, ScriptedHall {
         start({{"LogonServer", "127.0.0.9"}, {"AddressList", "127.0.0.8"}, {"AddressPage", web.address() + "/list"}});
         EXPECT_EQ(web.awaitRequest(), "/list");
         web.reply({page}, status);
-        while (log().linesWith("GET immediate test1 completed").empty()) {
-            std::this_thread::yield();
-            wait(0);
-        }
+        // The page is fetched on a thread of its own, so the answer takes real time to come.
+        if (!eventually([&] {
+                wait(0);
+                return !log().linesWith("GET immediate test1 completed").empty();
+            }))
+            throw std::runtime_error("the client never handled the address page's answer");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Hall/HallRequester.h"
 #include "Hall/RoomScene.h"
 #include "engine/Director.h"
 #include "support/ScriptedHall.h"
@@ -101,8 +102,10 @@ TEST_F(Hall, OnlyARankingOfExactlyTenIsShown) {
 }
 
 TEST_F(Hall, AnUnansweredRankingIsAskedForOnceAndEndsWithAMessage) {
+    ScriptedPeer tableServer;
+    serve(tableServer);
     start({}, KIND_QISK);
-    logOn({room(KIND_QISK, 1, "捕鱼练习赛", 1, 4)});
+    logOn({room(KIND_QISK, 1, "捕鱼练习赛", tableServer.port(), 4)});
     press("room/bt_RoomMatchN.png");
     EXPECT_TRUE(hall.take(3, 905));
     press("room/bt_RoomMatchN.png");
@@ -114,12 +117,17 @@ TEST_F(Hall, AnUnansweredRankingIsAskedForOnceAndEndsWithAMessage) {
     EXPECT_FALSE(sees("loading/bg_Connect.png"));
     pressOk();
 
-    // A room is entered without waiting for the ranking, which is given up.
+    // A room is entered without waiting for the ranking, which is given up: the time for its reply passes at the
+    // table, whose server is silent too, without a word or a request to the hall.
     press("room/bt_RoomMatchN.png");
     EXPECT_TRUE(hall.take(3, 905));
     press("room/bt_RoomEnterN.png");
-    wait();
+    ASSERT_TRUE(waitUntil([&] { return !tableServer.received().empty(); }, 2));
     EXPECT_FALSE(sees(kRoomList));
+    wait(kHallReplySeconds + 1);
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_THAT(hall.received(), IsEmpty());
+    EXPECT_FALSE(hall.isConnected());
 }
 
 TEST_F(Hall, EnteringARoomTriesEveryHallAddressAndSaysWhenNoneAnswers) {

@@ -280,23 +280,59 @@ TEST_F(PracticeOx, IllegalMovesAreRefusedAndTheRoundGoesOn) {
 }
 
 TEST_F(PracticeOx, TheBetterHandWinsAndTheNewScoreReachesTheAccountAndTheTable) {
+    /// A round as the seed deals it, and how many times its bet each chair wins or loses against the banker.
+    struct DealtRound {
+        std::uint16_t banker;
+        OxRecords::Hands hands;
+        std::array<int, OxRecords::kChairs> betsWon;
+    };
+    // Worked out by hand from the cards, faces counting ten: a hand holds an ox when three of its cards sum to a
+    // multiple of ten, and then has the last digit of its sum as points. A win with seven to nine points, or a loss
+    // to them, is twice the bet. Between equal types the highest card decides. The player sits in chair 3.
+    const DealtRound rounds[] = {
+        // The banker's 7 6 5 A J hold no ox, and every ox beats them: Q A 10 Q 4 with five points, 7 3 K 6 K with
+        // six, and the player's 9 J 3 Q 10 with two.
+        {1,
+         {{{0x3C, 0x01, 0x2A, 0x1C, 0x14},
+           {0x37, 0x26, 0x35, 0x31, 0x2B},
+           {0x07, 0x13, 0x3D, 0x16, 0x1D},
+           {0x29, 0x3B, 0x03, 0x0C, 0x0A}}},
+         {1, 0, 1, 1}},
+        // Neither the banker's 7 8 6 10 8 nor the player's 4 Q 3 Q 2 hold an ox, and the player's queen beats the
+        // banker's ten. 8 9 Q A 10 and 9 6 A 10 2 have eight points each.
+        {1,
+         {{{0x28, 0x19, 0x1C, 0x31, 0x2A},
+           {0x17, 0x18, 0x06, 0x0A, 0x08},
+           {0x29, 0x26, 0x11, 0x3A, 0x32},
+           {0x14, 0x2C, 0x33, 0x0C, 0x12}}},
+         {2, 0, 2, 1}},
+        // The banker's 9 4 K 4 2 and 3 6 A 9 Q have nine points each, and the king beats the queen. 5 J 5 5 7 with
+        // two points and the player's 9 7 3 7 Q with six lose as well, each twice the bet.
+        {2,
+         {{{0x35, 0x2B, 0x05, 0x15, 0x27},
+           {0x33, 0x16, 0x31, 0x19, 0x2C},
+           {0x39, 0x24, 0x2D, 0x14, 0x22},
+           {0x29, 0x17, 0x23, 0x37, 0x1C}}},
+         {-2, -2, 0, -2}},
+    };
     enter(table);
-    for (int round = 0; round < 20; ++round) {
+    ASSERT_EQ(me.wChairID, 3);
+    for (const auto& [banker, hands, betsWon] : rounds) {
         const std::int64_t before = score();
         table.send(MAIN_GR_FRAME, SUB_GR_USER_READY);
-        const std::uint16_t banker = await<OxRecords::CMD_S_GameStart>(SUB_S_GAME_START).wBankerUser;
+        EXPECT_EQ(await<OxRecords::CMD_S_GameStart>(SUB_S_GAME_START).wBankerUser, banker);
         table.forgetMessages();
-        auto end = await<OxRecords::CMD_S_GameEnd>(SUB_S_GAME_END);
+        const auto end = await<OxRecords::CMD_S_GameEnd>(SUB_S_GAME_END);
+        ASSERT_EQ(end.cbCardData, hands) << "the seed deals other cards";
 
-        std::int64_t sum = 0;
-        for (std::size_t chair = 0; chair < OxRecords::kChairs; ++chair) {
-            sum += end.lGameScore[chair];
-            const int lead =
-                CGameLogic::GetCardTypeOx(end.cbCardData[chair]) - CGameLogic::GetCardTypeOx(end.cbCardData.at(banker));
-            EXPECT_TRUE(lead == 0 || (lead > 0) == (end.lGameScore[chair] > 0));
+        std::array<std::int64_t, OxRecords::kChairs> won{};
+        for (int bettor = 1; bettor < OxRecords::kChairs; ++bettor) {
+            const auto bet = table.take<CMD_S_AddScore>(MAIN_GR_GAME, SUB_S_ADD_SCORE).value();
+            won.at(bet.wAddScoreUser) = betsWon.at(bet.wAddScoreUser) * bet.lAddScoreCount;
+            won[banker] -= won[bet.wAddScoreUser];
         }
-        EXPECT_EQ(sum, 0);
-        EXPECT_EQ(score(), before + end.lGameScore.at(me.wChairID));
+        EXPECT_THAT(end.lGameScore, testing::ElementsAreArray(won));
+        EXPECT_EQ(score(), before + won[me.wChairID]);
         const auto first = table.take<tagUserEnterHead>(MAIN_GR_USER, SUB_GR_USER_ENTER).value();
         EXPECT_EQ(first.dwUserID, ann.userID);
         EXPECT_EQ(first.lScore, score());

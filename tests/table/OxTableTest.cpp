@@ -279,11 +279,15 @@ TEST_F(FourSeats, RevealFromTheSeatAfterTheBankerAndKeepASpecialHandSpecial) {
 TEST_F(FourSeats, RestoreAnUnopenedSpecialHandAsItsTypeAndOpenIt) {
     const SceneOffsets& at = rules.scenes[3];
     sendScene(102, scene(3).raw(at.cards + 5, {0x07, 0x06, 0x27, 0x17, 0x37}).raw(at.opened, {0xFF, 0xFF, 0xFF, 0xFF}));
-    // A scene opens nothing by itself; the player's opening sends the hand as it lies, whatever was picked.
+    // A scene opens nothing by itself.
     EXPECT_TRUE(sees(kOpen));
     wait(3);
     EXPECT_FALSE(game.take(200, 3));
     snapshot("Ox-restored-special-unopened");
+    // The player picks 6, 7 and 7, an ox that would leave four points; the opening sends the four sevens as they lie.
+    for (const char* card : {"pic_BigCard_6", "pic_BigCard_7", "pic_BigCard_39"})
+        press(card);
+    EXPECT_TRUE(sees("pic_OxPromt_4"));
     press(kOpen);
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x37, 0x27, 0x17, 0x07, 0x06}));
     EXPECT_TRUE(sees("pic_OxValue_11") && sees("gameres/pic_SpecialCard.png"));
