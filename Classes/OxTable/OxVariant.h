@@ -1,4 +1,5 @@
-// All that tells the two ox tables apart, but for the server's records.
+// All that tells the two ox tables apart, but for the server's records and the marks on the seats, which `UserLayer`
+// places by the game's kind.
 #pragma once
 
 #include "Core/Widgets.h"
