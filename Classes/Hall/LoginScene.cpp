@@ -105,7 +105,7 @@ void Login::switchAccounts() {
 }
 
 void Login::passwordChanged(const std::string& passwordHash) {
-    m_pages->replaceRememberedPassword(NetUtil::ansi2utf8(session().m_UserData.szAccounts.view()), passwordHash);
+    m_pages->replaceRememberedPassword(passwordHash);
 }
 
 void Login::GoExit() {
