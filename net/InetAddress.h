@@ -25,6 +25,8 @@ public:
     void setIpV6(bool flag) { m_ipV6 = flag; }
 
     std::string getIp() const;
+    /// In network byte order.
+    std::uint32_t getIpValue() const { return m_address.sin_addr.s_addr; }
     std::uint16_t getPort() const { return ntohs(m_address.sin_port); }
     std::string getHostAddress() const;
     bool isIpV6() const { return m_ipV6; }

@@ -60,17 +60,22 @@ std::size_t CGlobalUnit::GetGameServerCount(std::uint16_t kind) const {
     return std::ranges::count_if(m_GameServerList, [kind](const auto& server) { return server->wKindID == kind; });
 }
 
-void CGlobalUnit::SetHallAddresses(std::span<const wire::U32, kMostHallAddresses> addresses, std::uint32_t count) {
+void CGlobalUnit::SetHallAddresses(std::span<const wire::U32, kMostHallAddresses> addresses, std::uint32_t count,
+                                   std::uint32_t answeredBy) {
     std::ranges::copy(addresses, m_dwServerIP.begin());
     m_nServerIPCount = static_cast<int>(std::min<std::uint32_t>(count, kMostHallAddresses));
+    // The server that sent a list without an address is the one that the later screens reach, and the only one.
+    if (m_nServerIPCount == 0) {
+        m_dwServerIP[0] = answeredBy;
+        m_nServerIPCount = 1;
+    }
     for (int round = 0; round < m_nServerIPCount; ++round) {
         const int first = base::randomBelow(m_nServerIPCount);
         const int second = base::randomBelow(m_nServerIPCount);
         std::swap(m_dwServerIP[first], m_dwServerIP[second]);
     }
     m_nTryIndex = 0;
-    if (m_nServerIPCount > 0)
-        m_dwCurrentIP = m_dwServerIP[0];
+    m_dwCurrentIP = m_dwServerIP[0];
 }
 
 InetAddress CGlobalUnit::GetHallAddress() const {

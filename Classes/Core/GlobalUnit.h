@@ -73,8 +73,10 @@ public:
     tagGameServer* GetCurrentGameServer() const { return m_pCurrentGameServer; }
 
     // The hall's addresses after log-on.
-    /// Takes the log-on reply's list, shuffled so that the players spread over the servers.
-    void SetHallAddresses(std::span<const wire::U32, kMostHallAddresses> addresses, std::uint32_t count);
+    /// Takes the log-on reply's list, shuffled so that the players spread over the servers. A reply that lists none
+    /// leaves `answeredBy`, the server that sent it, as the one address.
+    void SetHallAddresses(std::span<const wire::U32, kMostHallAddresses> addresses, std::uint32_t count,
+                          std::uint32_t answeredBy);
     /// The hall address in use at the hall's port, or at a room's.
     InetAddress GetHallAddress() const;
     InetAddress GetServerAddress(std::uint16_t port) const;

@@ -105,7 +105,7 @@ void Login::switchAccounts() {
 }
 
 void Login::passwordChanged(const std::string& passwordHash) {
-    m_pages->replaceRememberedPassword(NetUtil::ansi2utf8(session().m_UserData.szAccounts.view()), passwordHash);
+    m_pages->replaceRememberedPassword(passwordHash);
 }
 
 void Login::GoExit() {
@@ -232,7 +232,7 @@ void Login::onSocketSubLogonSuccess(wire::Payload payload) {
     if (m_pRegisterLayer)
         m_pRegisterLayer->close();
 
-    storeLogonSuccess(*head, payload.from(sizeof *head));
+    storeLogonSuccess(*head, payload.from(sizeof *head), connection().getInetAddress().getIpValue());
     session().m_UserData.szPassword = m_szPasswordMD5;
     m_bank->onLoggedOn();
 }

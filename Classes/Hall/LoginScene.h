@@ -28,7 +28,7 @@ public:
     void logOnByWeChat(std::string account, std::string passwordHash);
     /// Back to the log-on screen, with nothing private left in any dialog.
     void switchAccounts();
-    /// The server has taken a new password for the account that is logged on.
+    /// The server has taken a new password for the account of an account log-on.
     void passwordChanged(const std::string& passwordHash);
     void GoExit();
 

@@ -67,8 +67,10 @@ void LogonPages::remember(const std::string& account, const std::string& passwor
     m_bRememberedHash = password == passwordHash;
 }
 
-void LogonPages::replaceRememberedPassword(const std::string& account, const std::string& passwordHash) {
-    if (settings().getInteger("PassCheck") != 1 || settings().getString("UserName") != account)
+// The server's spelling of the account is no test of whose it is: it may differ from what was typed in case, or cut
+// a long name to the field.
+void LogonPages::replaceRememberedPassword(const std::string& passwordHash) {
+    if (settings().getInteger("PassCheck") != 1)
         return;
     settings().setString("Password", passwordHash);
     settings().flush();

@@ -24,8 +24,9 @@ public:
     /// Stores an account that has just logged on, as far as the check boxes say, and puts it into the boxes.
     void remember(const std::string& account, const std::string& password, const std::string& passwordHash);
     void forgetUnrememberedPassword();
-    /// Replaces the remembered password hash, if it is that account's, so that the next log-on needs no key.
-    void replaceRememberedPassword(const std::string& account, const std::string& passwordHash);
+    /// Replaces the remembered password hash, if a password is remembered, so that the next log-on needs no key.
+    /// For the player of an account log-on only: every such log-on has stored its account as typed.
+    void replaceRememberedPassword(const std::string& passwordHash);
 
 private:
     void buildQuickPage(const Actions& actions);

@@ -98,8 +98,8 @@ CMD_HallRegister makeRegisterRequest(std::string_view account, std::string_view 
     return request;
 }
 
-void storeLogonSuccess(const CMD_HallLogonSuccess& head, wire::Payload fields) {
-    session().SetHallAddresses(head.dwAddresses, head.dwAddressCount);
+void storeLogonSuccess(const CMD_HallLogonSuccess& head, wire::Payload fields, std::uint32_t answeredBy) {
+    session().SetHallAddresses(head.dwAddresses, head.dwAddressCount, answeredBy);
 
     tagUserData& user = session().m_UserData;
     user.wFaceIndex = head.wFaceIndex;

@@ -11,5 +11,5 @@ CMD_HallLogon makeLogonRequest(std::string_view account, std::string_view passwo
 CMD_HallRegister makeRegisterRequest(std::string_view account, std::string_view nickname, std::string_view passwordHash,
                                      bool female, std::uint8_t logonKind);
 
-/// `fields` are the descriptor records behind the head.
-void storeLogonSuccess(const CMD_HallLogonSuccess& head, wire::Payload fields);
+/// `fields` are the descriptor records behind the head; `answeredBy` is the server that sent it, in network byte order.
+void storeLogonSuccess(const CMD_HallLogonSuccess& head, wire::Payload fields, std::uint32_t answeredBy);

@@ -66,17 +66,18 @@ TEST_F(Session, FailOverTriesEachFurtherAddressOnceAndThenRewinds) {
     EXPECT_TRUE(runUntil([&] { return connection->isConnected(); }));
 }
 
-TEST_F(Session, TheHallAddressesAreShuffledAndNeverMoreThanTen) {
+TEST_F(Session, TheHallAddressesAreShuffledNeverMoreThanTenAndNeverNone) {
     const std::array<wire::U32, 10> sent{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     base::seedRandom(1);
-    session().SetHallAddresses(sent, 0xFFFFFFFF);
+    session().SetHallAddresses(sent, 0xFFFFFFFF, 99);
     EXPECT_EQ(session().m_nServerIPCount, 10);
     EXPECT_THAT(session().m_dwServerIP, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
     EXPECT_FALSE(std::ranges::is_sorted(session().m_dwServerIP));
+    EXPECT_EQ(session().m_dwCurrentIP, session().m_dwServerIP[0]);
 
-    const std::uint32_t first = session().m_dwServerIP[0];
-    session().SetHallAddresses(sent, 0);
-    EXPECT_EQ(session().m_dwCurrentIP, first);
+    session().SetHallAddresses(sent, 0, 99);
+    EXPECT_EQ(session().m_nServerIPCount, 1);
+    EXPECT_EQ(session().m_dwCurrentIP, 99u);
 }
 
 TEST_F(Session, TheBackgroundStopsTheFramesAndNotifiesEverySceneButTheHall) {

@@ -1,5 +1,6 @@
 // Where the log-on's addresses come from, and what ends a series of attempts.
 #include "Core/GlobalUnit.h"
+#include "Hall/HallRequester.h"
 #include "support/ScriptedHall.h"
 #include "support/ScriptedWeb.h"
 #include "support/Stage.h"
@@ -36,6 +37,29 @@ TEST_F(FailOver, ThePublishedAddressesReplaceTheInstalledOnesUnlessThePageFails)
     EXPECT_THAT(session().m_vServerIP, ElementsAre("127.0.0.7", "127.0.0.1"));
     press("login/bt_YkLoginN.png");
     EXPECT_TRUE(waitUntil([this] { return hall.take(1, 3).has_value(); }, 1));
+}
+
+TEST_F(FailOver, ASuccessThatListsNoAddressLeavesTheServerThatSentItAsTheHall) {
+    ScriptedPeer answering("127.0.0.5", hall.port());
+    serve(answering);
+    start({{"LogonServer", "127.0.0.5"}});
+    press("login/bt_YkLoginN.png");
+    answering.take(1, 3).value();
+    acceptLogon(answering, {}, logonSuccess({}));
+    press("room/bt_LoginChangeYZ.png");
+    EXPECT_TRUE(answering.take(3, 302));
+    answering.send(3, 301, RawRecord(4));
+    wait();
+    EXPECT_EQ(message(), std::nullopt);
+    snapshot("centre-without-addresses");
+
+    // It is the only address: when it is gone, the first failure is the last.
+    press("usercenter/m_BaseInfoCancelbtnN.png");
+    answering.stopListening();
+    press("room/bt_LoginChangeYZ.png");
+    wait(2);
+    EXPECT_EQ(message(), allServersFailedText());
+    EXPECT_EQ(hall.connectionCount(), 0);
 }
 
 TEST_F(FailOver, ABankReplyEndsTheSeriesAndItsTimeOut) {

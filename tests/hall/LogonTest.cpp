@@ -168,7 +168,8 @@ TEST_F(Logon, ARestartLogsOnWithTheRememberedHashUntilThePlayerTypesAnotherPassw
 
 TEST_F(Logon, APasswordChangedInTheHallIsRememberedInPlaceOfTheOldOne) {
     start();
-    fillAccountPage("player01", "secret");
+    // The server finds accounts whatever their case, and names this one "player01".
+    fillAccountPage("Player01", "secret");
     press("login/chk_RemenberOff.png");
     submitAccount();
     hall.take(1, 2);
@@ -179,7 +180,9 @@ TEST_F(Logon, APasswordChangedInTheHallIsRememberedInPlaceOfTheOldOne) {
     // Neither the next account nor the next run needs a key.
     switchAccounts();
     submitAccount();
-    EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5("better"));
+    const RawRecord again = hall.take(1, 2).value();
+    EXPECT_EQ(again.textAt(37, 33), md5("better"));
+    EXPECT_EQ(again.textAt(70, 33), "Player01");
     acceptLogon(hall);
     start();
     press("login/bt_LoginN.png");
@@ -187,8 +190,20 @@ TEST_F(Logon, APasswordChangedInTheHallIsRememberedInPlaceOfTheOldOne) {
     EXPECT_EQ(hall.take(1, 2).value().textAt(37, 33), md5("better"));
     acceptLogon(hall);
 
-    // A password that is not remembered, or a visitor's, leaves the stored settings as they are.
+    // A visitor's change leaves the remembered account as it is, and so does a password that is not remembered.
+    const std::string remembered = storedSettings();
+    ASSERT_THAT(remembered, AllOf(HasSubstr("\"PassCheck\": \"1\""), HasSubstr("\"UserName\": \"Player01\""),
+                                  HasSubstr(md5("better"))));
     switchAccounts();
+    press("login/m_loginCancel1.png");
+    press("login/bt_YkLoginN.png");
+    hall.take(1, 3);
+    acceptLogon(hall);
+    changePassword(machineId(), "other");
+    EXPECT_EQ(storedSettings(), remembered);
+
+    switchAccounts();
+    press("login/bt_LoginN.png");
     typeAt({255, 285}, "better");
     press("login/chk_RemenberOff.png");
     submitAccount();
@@ -196,12 +211,6 @@ TEST_F(Logon, APasswordChangedInTheHallIsRememberedInPlaceOfTheOldOne) {
     acceptLogon(hall);
     const std::string unremembered = storedSettings();
     changePassword("better", "best");
-    switchAccounts();
-    press("login/m_loginCancel1.png");
-    press("login/bt_YkLoginN.png");
-    hall.take(1, 3);
-    acceptLogon(hall);
-    changePassword(machineId(), "other");
     EXPECT_EQ(storedSettings(), unremembered);
 }
 
