@@ -74,28 +74,31 @@ void BankLogon::sendBankInfo() {
     m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY, bankInfoQuery());
 }
 
-void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
+Reply BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
     switch (sub) {
     case SUB_HALL_BANK_LOGON_SUCCESS:
-        return m_login.activeMission(MISSION_BANK_INFO);
+        m_login.activeMission(MISSION_BANK_INFO);
+        return Reply::Answer;
     case SUB_HALL_BANK_INFO:
         return onRecvBankInfo(payload);
     case SUB_HALL_BANK_LOGON_FAILURE:
-        return onRefused(payload);
+        onRefused(payload);
+        return Reply::Answer;
     case SUB_HALL_OPERATE_SUCCESS:
     case SUB_HALL_OPERATE_FAILURE:
-        m_connection.disconnect();
-        return showResultText(payload);
+        return onResult(payload);
     }
+    return Reply::NoAnswer;
 }
 
-void BankLogon::onRecvBankInfo(wire::Payload payload) {
+Reply BankLogon::onRecvBankInfo(wire::Payload payload) {
     base::log("收到银行返回的消息 显示银行");
-    m_connection.disconnect();
     const auto summary = payload.head<tagInsureInfo>();
     if (!summary)
-        return;
+        return Reply::NoAnswer;
+    m_connection.disconnect();
     showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
+    return Reply::Answer;
 }
 
 void BankLogon::onRefused(wire::Payload payload) {
@@ -108,6 +111,15 @@ void BankLogon::onRefused(wire::Payload payload) {
     // The box is masked, so a refused password left in it would spoil every one typed after it.
     setPassword({});
     showServerText(failure->szDescribe.view(), [this](int button) { menuLoginInsureFailed(button); });
+}
+
+Reply BankLogon::onResult(wire::Payload payload) {
+    const auto result = CMD_HallOperateResult::read(payload);
+    if (!result)
+        return Reply::NoAnswer;
+    m_connection.disconnect();
+    showServerText(result->szDescribe.view());
+    return Reply::Answer;
 }
 
 void BankLogon::menuLoginNeedModify(int) {

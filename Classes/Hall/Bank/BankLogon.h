@@ -2,6 +2,7 @@
 // dialogs that it leads to. The log-on scene owns it, and the dialogs are that scene's children.
 #pragma once
 
+#include "Hall/LogonRequester.h"
 #include "protocol/Hall.h"
 
 #include <string>
@@ -33,11 +34,12 @@ public:
     void sendBankLogin();
     void sendBankInfo();
     /// A message of `MAIN_HALL_USER`.
-    void onReply(std::uint16_t sub, wire::Payload payload);
+    Reply onReply(std::uint16_t sub, wire::Payload payload);
 
 private:
-    void onRecvBankInfo(wire::Payload payload);
+    Reply onRecvBankInfo(wire::Payload payload);
     void onRefused(wire::Payload payload);
+    Reply onResult(wire::Payload payload);
     void menuLoginNeedModify(int button);
     void menuLoginInsureFailed(int button);
 
