@@ -46,6 +46,9 @@ private:
     Login& m_login;
     NetDelegate& m_connection;
     std::string m_strBankPass; ///< empty when none is cached
+    /// The cached password is the log-on's hash, which the session already holds as the bank's. Anything else was
+    /// typed by the player, and is hashed.
+    bool m_isLogonHash = false;
     BankPassLayer* m_pBankPassLayer;
     // Made on first use.
     BankLayerNew* m_pBankLayer = nullptr;
