@@ -31,7 +31,7 @@ bool Login::init() {
         return false;
     m_pGlobalLogin = this;
     m_pConnectLayer = ConnectLayer::addTo(this);
-    m_requester = add(make<LogonRequester>(static_cast<HallRequester::Client&>(*this), m_pConnectLayer));
+    m_requester = add(make<LogonRequester>(static_cast<LogonRequester::Client&>(*this), m_pConnectLayer));
     m_bank.emplace(*this, connection());
     buildScreen();
     setKeyListener([this](KeyCode key) { onKeyReleased(key); });
@@ -195,36 +195,41 @@ void Login::enterRoomList() {
     engine::director().pushScene(Room::createScene());
 }
 
-void Login::onMessageRead(TCP_Command command, wire::Payload payload) {
+// The lists follow the log-on's answer, and answer nothing themselves.
+Reply Login::onMessageRead(TCP_Command command, wire::Payload payload) {
     const std::uint16_t sub = command.wSubCmdID;
     if (command.wMainCmdID == MAIN_HALL_LOGON)
-        onLogonReply(sub, payload);
-    else if (command.wMainCmdID == MAIN_HALL_USER)
-        m_bank->onReply(sub, payload);
-    else if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_SERVER_LIST)
+        return onLogonReply(sub, payload);
+    if (command.wMainCmdID == MAIN_HALL_USER)
+        return m_bank->onReply(sub, payload);
+    if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_SERVER_LIST)
         onSocketSubServerList(payload);
     else if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_LIST_FINISH)
         onSocketSubListFinish();
+    return Reply::NoAnswer;
 }
 
-void Login::onLogonReply(std::uint16_t sub, wire::Payload payload) {
+Reply Login::onLogonReply(std::uint16_t sub, wire::Payload payload) {
     switch (sub) {
     case SUB_HALL_LOGON_SUCCESS:
         return onSocketSubLogonSuccess(payload);
     case SUB_HALL_LOGON_FAILURE:
         return onSocketSubLogonFailure(payload);
     case SUB_HALL_LOGON_CLOSE:
-        return connection().disconnect();
+        connection().disconnect();
+        return Reply::Answer;
     case SUB_HALL_NEED_IDENTITY:
         connection().disconnect();
-        return showIdentityDialog();
+        showIdentityDialog();
+        return Reply::Answer;
     }
+    return Reply::NoAnswer;
 }
 
-void Login::onSocketSubLogonSuccess(wire::Payload payload) {
+Reply Login::onSocketSubLogonSuccess(wire::Payload payload) {
     const auto head = payload.head<CMD_HallLogonSuccess>();
     if (!head)
-        return;
+        return Reply::NoAnswer;
     if (session().m_byLogonKind == LOGON_KIND_ACCOUNT && !m_strAccounts.empty())
         m_pages->remember(m_strAccounts, m_strPassword, m_szPasswordMD5);
     m_strAccounts.clear();
@@ -235,12 +240,13 @@ void Login::onSocketSubLogonSuccess(wire::Payload payload) {
     storeLogonSuccess(*head, payload.from(sizeof *head), connection().getInetAddress().getIpValue());
     session().m_UserData.szPassword = m_szPasswordMD5;
     m_bank->onLoggedOn();
+    return Reply::Answer;
 }
 
-void Login::onSocketSubLogonFailure(wire::Payload payload) {
+Reply Login::onSocketSubLogonFailure(wire::Payload payload) {
     const auto failure = CMD_HallLogonFailure::read(payload);
     if (!failure)
-        return;
+        return Reply::NoAnswer;
     connection().disconnect();
     if (failure->lResultCode == RESULT_NEED_IDENTITY)
         showIdentityDialog();
@@ -248,6 +254,7 @@ void Login::onSocketSubLogonFailure(wire::Payload payload) {
         PopupLayer::showPopup(NetUtil::ansi2utf8(failure->szDescribe.view()));
     m_strAccounts.clear();
     m_strPassword.clear();
+    return Reply::Answer;
 }
 
 void Login::onSocketSubServerList(wire::Payload payload) {

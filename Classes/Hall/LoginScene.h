@@ -12,7 +12,7 @@ class LogonPages;
 class LotteryLayer;
 class RegisterLayer;
 
-class Login : public ShadeLayer, private HallRequester::Client {
+class Login : public ShadeLayer, private LogonRequester::Client {
 public:
     ~Login() override;
 
@@ -55,10 +55,10 @@ private:
     void sendLoginDataYK();
     void enterRoomList();
 
-    void onMessageRead(TCP_Command command, wire::Payload payload) override;
-    void onLogonReply(std::uint16_t sub, wire::Payload payload);
-    void onSocketSubLogonSuccess(wire::Payload payload);
-    void onSocketSubLogonFailure(wire::Payload payload);
+    Reply onMessageRead(TCP_Command command, wire::Payload payload) override;
+    Reply onLogonReply(std::uint16_t sub, wire::Payload payload);
+    Reply onSocketSubLogonSuccess(wire::Payload payload);
+    Reply onSocketSubLogonFailure(wire::Payload payload);
     void onSocketSubServerList(wire::Payload payload);
     void onSocketSubListFinish();
     NetDelegate& connection() const { return m_requester->connection(); }

@@ -3,7 +3,8 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Core/PopupLayer.h"
-#include "protocol/Hall.h"
+
+#include <utility>
 
 namespace {
 
@@ -11,10 +12,13 @@ constexpr float kFailOverConnectSeconds = 1;
 
 } // namespace
 
-LogonRequester::LogonRequester(HallRequester::Client& client, ConnectLayer* overlay)
+LogonRequester::LogonRequester(Client& client, ConnectLayer* overlay)
     : m_client(client), m_pConnectLayer(overlay), m_pNetDelegate(makeConnection(*this, {})) {}
 
 void LogonRequester::activeMission(int mission) {
+    // A handler that goes on to the next request has taken its reply as the answer.
+    if (std::exchange(m_judging, false))
+        endSeries();
     m_nMission = mission;
     m_unanswered = true;
     if (m_pNetDelegate->isConnected())
@@ -66,9 +70,10 @@ void LogonRequester::endSeries() {
 }
 
 void LogonRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
-    if (command.wMainCmdID == MAIN_HALL_LOGON || command.wMainCmdID == MAIN_HALL_USER)
+    m_judging = true;
+    const Reply reply = m_client.onMessageRead(command, payload);
+    if (std::exchange(m_judging, false) && reply == Reply::Answer)
         endSeries();
-    m_client.onMessageRead(command, payload);
 }
 
 void LogonRequester::onConnected() {

@@ -15,9 +15,23 @@ enum LogonMission {
     MISSION_BANK_LOGON = 93,
 };
 
+/// What a message on the log-on connection was to the request under way. A reply that its handler drops, for its
+/// size or for a sub that it does not know, answers nothing: the request waits on as in silence.
+enum class Reply { Answer, NoAnswer };
+
 class LogonRequester : public engine::Node, private NetListener {
 public:
-    LogonRequester(HallRequester::Client& client, ConnectLayer* overlay);
+    class Client {
+    public:
+        /// Sends the request with this id; the connection is open.
+        virtual void doMission(int mission) = 0;
+        virtual Reply onMessageRead(TCP_Command command, wire::Payload payload) = 0;
+
+    protected:
+        ~Client() = default;
+    };
+
+    LogonRequester(Client& client, ConnectLayer* overlay);
 
     void activeMission(int mission);
     /// The request is settled: nothing is waited for or repeated, and the next failure starts at the first address.
@@ -45,11 +59,13 @@ private:
     bool takeNextAddress();
     void connectToTakenAddress();
 
-    HallRequester::Client& m_client;
+    Client& m_client;
     ConnectLayer* m_pConnectLayer;
     engine::RefPtr<NetDelegate> m_pNetDelegate;
     int m_nMission = 0;
     bool m_unanswered = false;
+    /// While a reply's handler runs, until the reply is known to be an answer.
+    bool m_judging = false;
     /// The log-on or registration in flight; no other request is worth repeating after silence.
     LogonMode m_byLogonMode = LogonMode::None;
     std::size_t m_nLogonTryIndex = 0;

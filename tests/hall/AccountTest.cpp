@@ -418,4 +418,29 @@ TEST_F(Account, TheBankOpensOnceTheWantedDetailsAreGiven) {
     EXPECT_THAT(boxes(), IsEmpty());
 }
 
+TEST_F(Account, TheDetailsFormGivesUpOnASilentServerWithAMessage) {
+    askForDetails();
+    const std::pair<float, const char*> entries[] = {{364, "Li"}, {300, "11010519491231002X"}, {236, "138"}};
+    for (const auto& [y, text] : entries)
+        typeAt({448, y}, text);
+    press("room/bt_ModifyInfoN.png");
+    EXPECT_TRUE(hall.take(3, 303));
+    EXPECT_TRUE(sees(kOverlay));
+    EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, kHallReplySeconds));
+    EXPECT_FALSE(sees(kOverlay));
+    wait();
+    EXPECT_FALSE(hall.isConnected());
+    snapshot("silent-details");
+    EXPECT_EQ(dismiss(), chinese("ReplyTimeout"));
+
+    // The form keeps what was typed, and once answered waits for nothing more.
+    press("room/bt_ModifyInfoN.png");
+    EXPECT_TRUE(hall.take(3, 303));
+    reply(901, RawRecord(4).text(4, "no"));
+    EXPECT_EQ(dismiss(), "no");
+    wait(kHallReplySeconds);
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_TRUE(sees("room/bg_ModifyInfo.png"));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 // Where the log-on's addresses come from, and what ends a series of attempts.
+#include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Hall/HallRequester.h"
 #include "support/ScriptedHall.h"
@@ -10,6 +11,8 @@
 using namespace testing;
 
 namespace {
+
+constexpr const char* kOverlay = "loading/bg_Connect.png";
 
 struct FailOver : Test, ScriptedHall {
     /// Launches with an installed list that leads nowhere, and lets the address page answer after the loader has gone.
@@ -75,7 +78,58 @@ TEST_F(FailOver, ABankReplyEndsTheSeriesAndItsTimeOut) {
         hall.send(3, 901, RawRecord(4));
         wait(5);
         EXPECT_EQ(message(), std::nullopt);
-        EXPECT_FALSE(sees("loading/bg_Connect.png"));
+        EXPECT_FALSE(sees(kOverlay));
+    }
+}
+
+// What the client cannot read is no answer: the log-on goes on to the next address as after silence.
+TEST_F(FailOver, ALogOnReplyThatIsDroppedLeavesTheLogOnWaiting) {
+    const std::pair<std::uint16_t, RawRecord> dropped[] = {
+        {101, RawRecord(3)}, {100, RawRecord(logonSuccess().bytes().first(202))}, {105, RawRecord(4)}};
+    start({{"AddressList", "127.0.0.1"}});
+    for (const auto& [sub, data] : dropped) {
+        press("login/bt_YkLoginN.png");
+        ASSERT_TRUE(hall.take(1, 3)) << sub;
+        hall.send(1, sub, data);
+        wait();
+        EXPECT_TRUE(sees(kOverlay)) << sub;
+        // The only other address is this server's own.
+        EXPECT_TRUE(waitUntil([this] { return hall.take(1, 3).has_value(); }, kHallTimeOutSeconds)) << sub;
+        EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, kHallTimeOutSeconds)) << sub;
+        EXPECT_EQ(message(), allServersFailedText()) << sub;
+        EXPECT_FALSE(sees(kOverlay)) << sub;
+        pressOk();
+    }
+}
+
+TEST_F(FailOver, ABankReplyThatIsDroppedEndsAsSilenceDoes) {
+    start();
+    logOn();
+    // The summary answers the query that the accepted log-on leads to.
+    struct Case {
+        std::uint16_t sub;
+        RawRecord data;
+        bool accepted;
+    };
+    const Case dropped[] = {{403, RawRecord(29), true}, {405, RawRecord(20), false}, {901, RawRecord(3), false}};
+    for (const auto& [sub, data, accepted] : dropped) {
+        hall.close();
+        wait();
+        press("login/bt_BankN.png");
+        ASSERT_TRUE(waitUntil([this] { return hall.take(3, 513).has_value(); }, 1)) << sub;
+        if (accepted) {
+            hall.send(3, 514);
+            wait();
+            ASSERT_TRUE(hall.take(3, 404)) << sub;
+        }
+        hall.send(3, sub, data);
+        wait();
+        EXPECT_TRUE(sees(kOverlay)) << sub;
+        EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, kHallReplySeconds)) << sub;
+        EXPECT_EQ(message(), chinese("ReplyTimeout")) << sub;
+        EXPECT_FALSE(sees(kOverlay)) << sub;
+        snapshot(fmt::format("dropped-{}", sub));
+        pressOk();
     }
 }
 

@@ -54,6 +54,14 @@ struct Logon : Test, ScriptedHall {
         press("login/bt_ExitRoomN.png");
         press("room/bt_SwitchAccountsN.png");
     }
+
+    /// The stars in the bank password dialog's box.
+    std::optional<std::string> bankPasswordBox() {
+        for (const ShownNode& node : driver().nodes())
+            if (node.kind == "edit" && node.box.contains({400, 280}))
+                return node.text;
+        return std::nullopt;
+    }
 };
 
 TEST_F(Logon, AnAccountLogOnCarriesEveryFieldAndEndsInTheLobby) {
@@ -372,6 +380,47 @@ TEST_F(Logon, TheBankAsksForItsPasswordAgainInAnEmptyBoxAfterARefusal) {
     wait();
     EXPECT_TRUE(sees("7,0001"));
     EXPECT_EQ(session().m_UserData.lInsure, 9);
+}
+
+TEST_F(Logon, AVisitorRefusedByTheBankIsAskedForAPasswordAndSendsWhatWasTyped) {
+    start();
+    press("login/bt_YkLoginN.png");
+    hall.take(1, 3);
+    acceptLogon(hall);
+    const auto bankLogon = [this](const std::string& hash) {
+        return RawRecord(71).u32(0, kUserID).text(4, hash).text(37, machineId()).u8(70, 3);
+    };
+    press("login/bt_BankN.png");
+    EXPECT_EQ(hall.take(3, 513), bankLogon(md5(machineId())));
+    hall.send(3, 414, RawRecord(4).u32(0, 3).text(4, gbk("密码错误")));
+    wait();
+    pressOk();
+    typeAt({400, 280}, "vault");
+    pressOk();
+    EXPECT_EQ(hall.take(3, 513), bankLogon(md5("vault")));
+
+    // Without a word, or too short to read, a refusal leaves no password to be sent again.
+    for (const RawRecord& refusal : {RawRecord(4).u32(0, 3), RawRecord(3)}) {
+        hall.send(3, 414, refusal);
+        wait();
+        EXPECT_EQ(message(), std::nullopt) << refusal.size();
+        press("login/bt_BankN.png");
+        snapshot(fmt::format("bank-password-after-{}", refusal.size()));
+        EXPECT_EQ(bankPasswordBox(), "") << refusal.size();
+        wait();
+        EXPECT_THAT(hall.received(), IsEmpty()) << refusal.size();
+        typeAt({400, 280}, "vault");
+        pressOk();
+        EXPECT_EQ(hall.take(3, 513), bankLogon(md5("vault"))) << refusal.size();
+    }
+
+    // A wordless call for details opens the form, and the password stands.
+    hall.send(3, 414, RawRecord(4).u32(0, 1));
+    wait();
+    EXPECT_TRUE(sees("room/bg_ModifyInfo.png"));
+    press("common/bt_DlgCancelN.png");
+    press("login/bt_BankN.png");
+    EXPECT_EQ(hall.take(3, 513), bankLogon(md5("vault")));
 }
 
 } // namespace

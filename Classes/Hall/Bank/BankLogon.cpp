@@ -38,11 +38,13 @@ void BankLogon::open() {
 
 void BankLogon::open(std::string password) {
     m_strBankPass = std::move(password);
+    m_isLogonHash = false;
     m_login.activeMission(MISSION_BANK_LOGON);
 }
 
 void BankLogon::setPassword(std::string password) {
     m_strBankPass = std::move(password);
+    m_isLogonHash = false;
     m_pBankPassLayer->setPassword(m_strBankPass);
 }
 
@@ -52,6 +54,7 @@ void BankLogon::onLoggedOn() {
     tagUserData& user = session().m_UserData;
     user.szInsurePass = user.szPassword;
     m_strBankPass = user.szPassword.view();
+    m_isLogonHash = true;
 }
 
 void BankLogon::forgetPlayer() {
@@ -63,7 +66,7 @@ void BankLogon::forgetPlayer() {
 
 void BankLogon::sendBankLogin() {
     tagUserData& user = session().m_UserData;
-    if (hasOwnBankPassword())
+    if (!m_isLogonHash)
         user.szInsurePass = NetUtil::md5(m_strBankPass);
     const std::uint8_t logonKind = hasOwnBankPassword() ? LOGON_KIND_ACCOUNT : session().m_byLogonKind;
     m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_LOGON,
@@ -74,40 +77,55 @@ void BankLogon::sendBankInfo() {
     m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY, bankInfoQuery());
 }
 
-void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
+Reply BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
     switch (sub) {
     case SUB_HALL_BANK_LOGON_SUCCESS:
-        return m_login.activeMission(MISSION_BANK_INFO);
+        m_login.activeMission(MISSION_BANK_INFO);
+        return Reply::Answer;
     case SUB_HALL_BANK_INFO:
         return onRecvBankInfo(payload);
     case SUB_HALL_BANK_LOGON_FAILURE:
-        return onRefused(payload);
+        onRefused(payload);
+        return Reply::Answer;
     case SUB_HALL_OPERATE_SUCCESS:
     case SUB_HALL_OPERATE_FAILURE:
-        m_connection.disconnect();
-        return showResultText(payload);
+        return onResult(payload);
     }
+    return Reply::NoAnswer;
 }
 
-void BankLogon::onRecvBankInfo(wire::Payload payload) {
+Reply BankLogon::onRecvBankInfo(wire::Payload payload) {
     base::log("收到银行返回的消息 显示银行");
-    m_connection.disconnect();
     const auto summary = payload.head<tagInsureInfo>();
     if (!summary)
-        return;
+        return Reply::NoAnswer;
+    m_connection.disconnect();
     showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
+    return Reply::Answer;
 }
 
+// Only a call for details keeps the password. Any other refusal, even one too short to read, has it asked for again.
 void BankLogon::onRefused(wire::Payload payload) {
     m_connection.disconnect();
     const auto failure = CMD_HallOperateResult::read(payload);
-    if (!failure || failure->szDescribe.empty())
-        return;
-    if (failure->lResultCode == RESULT_NEED_DETAILS)
-        return showServerText(failure->szDescribe.view(), [this](int button) { menuLoginNeedModify(button); });
+    const std::string_view text = failure ? failure->szDescribe.view() : std::string_view();
+    if (failure && failure->lResultCode == RESULT_NEED_DETAILS) {
+        if (text.empty())
+            return menuLoginNeedModify(POPUP_OK);
+        return showServerText(text, [this](int button) { menuLoginNeedModify(button); });
+    }
     // The box is masked, so a refused password left in it would spoil every one typed after it.
     setPassword({});
-    showServerText(failure->szDescribe.view(), [this](int button) { menuLoginInsureFailed(button); });
+    showServerText(text, [this](int button) { menuLoginInsureFailed(button); });
+}
+
+Reply BankLogon::onResult(wire::Payload payload) {
+    const auto result = CMD_HallOperateResult::read(payload);
+    if (!result)
+        return Reply::NoAnswer;
+    m_connection.disconnect();
+    showServerText(result->szDescribe.view());
+    return Reply::Answer;
 }
 
 void BankLogon::menuLoginNeedModify(int) {

@@ -2,6 +2,7 @@
 // dialogs that it leads to. The log-on scene owns it, and the dialogs are that scene's children.
 #pragma once
 
+#include "Hall/LogonRequester.h"
 #include "protocol/Hall.h"
 
 #include <string>
@@ -33,17 +34,21 @@ public:
     void sendBankLogin();
     void sendBankInfo();
     /// A message of `MAIN_HALL_USER`.
-    void onReply(std::uint16_t sub, wire::Payload payload);
+    Reply onReply(std::uint16_t sub, wire::Payload payload);
 
 private:
-    void onRecvBankInfo(wire::Payload payload);
+    Reply onRecvBankInfo(wire::Payload payload);
     void onRefused(wire::Payload payload);
+    Reply onResult(wire::Payload payload);
     void menuLoginNeedModify(int button);
     void menuLoginInsureFailed(int button);
 
     Login& m_login;
     NetDelegate& m_connection;
     std::string m_strBankPass; ///< empty when none is cached
+    /// The cached password is the log-on's hash, which the session already holds as the bank's. Anything else was
+    /// typed by the player, and is hashed.
+    bool m_isLogonHash = false;
     BankPassLayer* m_pBankPassLayer;
     // Made on first use.
     BankLayerNew* m_pBankLayer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Hall/HallRequester.h"
 #include "Hall/HallResult.h"
 #include "Hall/LoginScene.h"
 #include "Hall/PassPortID.h"
@@ -45,6 +46,15 @@ void ModifyInfoLayer::onModify() {
 
 void ModifyInfoLayer::sendModifyInfo() {
     m_details.send(*m_connection.get());
+    unschedule(&ModifyInfoLayer::ReplyTimeOut);
+    scheduleOnce(&ModifyInfoLayer::ReplyTimeOut, kHallReplySeconds);
+}
+
+// The server has the details and says nothing. The player is told, and may press modify again.
+void ModifyInfoLayer::ReplyTimeOut(float) {
+    base::log("ReplyTimeOut");
+    m_connection->disconnect();
+    PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
 }
 
 void ModifyInfoLayer::OnModifyInfoSuccess(int) {
@@ -79,7 +89,9 @@ void ModifyInfoLayer::onConnectTimeout() {
     PopupLayer::showPopup(chinese("ConnectTimeout"));
 }
 
+// Every reply that the dialog takes, and every failure, closes the connection, and ends the wait with it.
 void ModifyInfoLayer::onDisconnected(SocketStatus status) {
+    unschedule(&ModifyInfoLayer::ReplyTimeOut);
     showOverlay(false);
     if (status == eSocketClosed)
         PopupLayer::showUnlessShown(chinese("SocketIoClosed"));

@@ -1,5 +1,6 @@
 // Asks for the personal details that the hall server wants before it opens a player's bank. It has a connection of
-// its own, to one address and with no fail-over. The log-on scene owns it.
+// its own, to one address and with no fail-over, and gives up on a server that has the details and stays silent. The
+// log-on scene owns it.
 #pragma once
 
 #include "Core/ShadeLayer.h"
@@ -19,6 +20,7 @@ private:
     void sendModifyInfo();
     void OnModifyInfoSuccess(int button);
     void showOverlay(bool shown);
+    void ReplyTimeOut(float);
 
     void onMessageRead(TCP_Command command, wire::Payload payload) override;
     void onConnected() override;
