@@ -154,7 +154,8 @@ void TableFrame::onDisconnected(SocketStatus status) {
 void TableFrame::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
     m_pConnectLayer->setVisible(false);
-    onConnectionLost("ConnectException");
+    // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
+    onConnectionLost(isNetworkUp() ? "ServerUnreachable" : "ConnectException");
 }
 
 // A farewell that is up, or waits behind a later box, holds the server's reason for closing. Any other box is

@@ -157,6 +157,23 @@ TEST_F(Frame, AFarewellThatALaterBoxHidesComesBackAndStillLeaves) {
     EXPECT_EQ(message(), std::nullopt);
 }
 
+TEST(TableConnection, ARefusalIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
+    const std::pair<Player::OptionTexts, const char*> cases[] = {{{}, "ServerUnreachable"},
+                                                                 {{{"ProbeHost", ""}}, "ConnectException"}};
+    for (const auto& [options, textKey] : cases) {
+        ScriptedTable player(KIND_NIUNIU, SERVER_TYPE_ORDINARY, options);
+        player.driver().back();
+        ASSERT_TRUE(player.isInRoomList());
+        player.game.stopListening();
+        player.press("room/bt_RoomEnterN.png");
+        player.wait();
+        EXPECT_EQ(player.message(), chinese(textKey));
+        player.snapshot(fmt::format("table-refused-{}", textKey));
+        player.pressOk();
+        EXPECT_TRUE(player.isInRoomList());
+    }
+}
+
 /// A box at one kind of table that leaves the player there, and the button that closes it.
 struct PlainBox {
     const char* table;
