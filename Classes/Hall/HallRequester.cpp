@@ -4,10 +4,6 @@
 #include "Core/GlobalUnit.h"
 #include "Core/PopupLayer.h"
 
-bool isNetworkUp() {
-    return InetAddress::resolve(option("ProbeHost")).has_value();
-}
-
 std::string allServersFailedText(std::string_view mark) {
     return fmt::format(" 尝试了所有的服务器都无法成功连接服务器，请留意网站维护公告或稍后再试。{} ", mark);
 }

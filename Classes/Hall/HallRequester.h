@@ -12,9 +12,6 @@ inline constexpr float kHallTimeOutSeconds = 1.5f;
 /// How long a hall server may stay silent once a request after log-on has been written to it.
 inline constexpr float kHallReplySeconds = 10;
 
-/// Whether the device reaches the network at all, which tells a dead network from a dead server. It blocks while
-/// the resolver works.
-bool isNetworkUp();
 /// The message that no hall server answers, with a mark before its closing blank.
 std::string allServersFailedText(std::string_view mark = {});
 

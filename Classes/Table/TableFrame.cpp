@@ -154,13 +154,15 @@ void TableFrame::onDisconnected(SocketStatus status) {
 void TableFrame::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
     m_pConnectLayer->setVisible(false);
-    onConnectionLost("ConnectException");
+    // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
+    onConnectionLost(isNetworkUp() ? "ServerUnreachable" : "ConnectException");
 }
 
-// A box that is already up usually holds the server's reason for closing.
+// A farewell that is up, or waits behind a later box, holds the server's reason for closing. Any other box is
+// answered first, and then the player learns why the table has gone quiet.
 void TableFrame::onConnectionLost(std::string_view textKey) {
-    if (!PopupLayer::isPopupShow())
-        showFarewell(chinese(textKey));
+    if (!PopupLayer::holdsKept())
+        PopupLayer::showKeptNext(chinese(textKey), POPUP_OK, [this](int button) { menuDisconnect(button); });
 }
 
 void TableFrame::onMessageRead(TCP_Command message, wire::Payload payload) {
@@ -212,7 +214,7 @@ void TableFrame::onSocketSubRequestRefused(wire::Payload payload) {
     if (refusal.lErrorCode != CMD_GR_RequestRefused::kNotEnoughCoins)
         return onRequestRefused(text);
     session().m_bLowCoin = true;
-    PopupLayer::showPopup(text, POPUP_LOW_COIN, [this](int button) { menuDisconnect(button); });
+    PopupLayer::showKept(text, POPUP_LOW_COIN, [this](int button) { menuDisconnect(button); });
 }
 
 void TableFrame::onRequestRefused(const std::string& text) {
@@ -366,7 +368,7 @@ void TableFrame::popTable() {
 }
 
 void TableFrame::showFarewell(std::string_view text) {
-    PopupLayer::showPopup(text, POPUP_OK, [this](int button) { menuDisconnect(button); });
+    PopupLayer::showKept(text, POPUP_OK, [this](int button) { menuDisconnect(button); });
 }
 
 void TableFrame::askToStandUp(std::string_view questionKey) {

@@ -92,7 +92,7 @@ public:
     void menuDisconnect(int button);
     /// The callback of a question: OK gives the seat up, in the middle of a round too, and leaves.
     void menuStandUp(int button);
-    /// Shows a box whose button leaves the table.
+    /// Shows a box whose button leaves the table. A later box does not lose it: it comes back once that is answered.
     void showFarewell(std::string_view text);
     /// Asks the question that has this key in the texts for the player, and stands up on OK.
     void askToStandUp(std::string_view questionKey);

@@ -427,12 +427,13 @@ TEST(BettingTable, ARoundThatIsCutShortGetsItsTrendRowAndItsWinnings) {
 TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDoubled) {
     Bettor player(kOx);
     player.sendGame(106, RawRecord(8));
-    player.sendSystemMessage(0x0002, "即将维护");
-    player.game.close();
-    player.wait();
-    player.pressOk();
     player.press("Button_UpBank");
+    // Back from the background, the table has no connection until it has connected again.
+    player.driver().background();
+    player.wait(1);
+    player.driver().foreground();
     player.press("Button_up");
+    EXPECT_TRUE(player.sees("loading/bg_Connect.png"));
     ASSERT_TRUE(player.waitUntil([&] { return player.game.connectionCount() == 2; }));
     player.seat({{.chair = kMe}});
     EXPECT_FALSE(player.takeGame(2)) << "the request is lost";

@@ -64,6 +64,38 @@ TEST_F(Dialogs, ANewBoxReplacesTheOldOneAlsoFromItsCallback) {
     EXPECT_EQ(PopupLayer::showPopup("六"), nullptr);
 }
 
+TEST_F(Dialogs, AKeptBoxComesBackFromBehindLaterBoxesButNeverOnAnotherScreen) {
+    PopupLayer::showKept("一", POPUP_OK, note());
+    PopupLayer::showPopup("二");
+    PopupLayer::showKeptNext("三", POPUP_OK, note());
+    EXPECT_TRUE(PopupLayer::holdsKept());
+    PopupLayer::showPopup("四", POPUP_OK, [](int) { PopupLayer::showPopup("五"); });
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre("五"));
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre("一"));
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre("三"));
+    tap({400, kButtonHeight});
+    EXPECT_THAT(pressed, ElementsAre(1, 1));
+    EXPECT_FALSE(PopupLayer::isPopupShow() || PopupLayer::holdsKept());
+
+    // A plain box that a kept one waits for is answered first.
+    PopupLayer::showPopup("六");
+    EXPECT_FALSE(PopupLayer::holdsKept());
+    PopupLayer::showKeptNext("七", POPUP_OK, note());
+    EXPECT_THAT(texts(), ElementsAre("六"));
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre("七"));
+
+    director->pushScene(Scene::create());
+    frames();
+    PopupLayer::showPopup("八");
+    tap({400, kButtonHeight});
+    EXPECT_THAT(texts(), ElementsAre());
+    EXPECT_THAT(pressed, ElementsAre(1, 1));
+}
+
 TEST_F(Dialogs, AVeryLongMessageShowsTheWholeLinesThatFitAndLeavesItsButtonOnTheScreen) {
     const auto textHeight = [](const PopupLayer* box) {
         const auto label = std::ranges::find_if(

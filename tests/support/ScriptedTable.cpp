@@ -1,8 +1,8 @@
 #include "support/ScriptedTable.h"
 
-ScriptedTable::ScriptedTable(std::uint16_t kind, unsigned serverType) {
+ScriptedTable::ScriptedTable(std::uint16_t kind, unsigned serverType, const OptionTexts& options) {
     serve(game);
-    start({}, kind);
+    start(options, kind);
     logOn({room(kind, 1, "测试房", game.port(), serverType)});
     enterRoom();
 }

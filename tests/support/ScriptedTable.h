@@ -16,7 +16,7 @@ public:
     };
 
     /// Goes from launch into a room of this kind, up to where the table has sent its log-on.
-    explicit ScriptedTable(std::uint16_t kind, unsigned serverType = 1);
+    explicit ScriptedTable(std::uint16_t kind, unsigned serverType = 1, const OptionTexts& options = {});
 
     /// Enters the room from the room list, as the constructor has done once.
     void enterRoom();

@@ -144,6 +144,95 @@ TEST_F(Frame, EveryWayOfLeavingEndsInTheRoomList) {
     }
 }
 
+TEST_F(Frame, AFarewellThatALaterBoxHidesComesBackAndStillLeaves) {
+    send(1, 101, RawRecord(4).text(4, gbk("账号已在别处登录")));
+    sendSystemMessage(0x0002, "公告");
+    game.close();
+    wait();
+    EXPECT_EQ(message(), "公告");
+    pressOk();
+    EXPECT_EQ(message(), "账号已在别处登录");
+    pressOk();
+    EXPECT_TRUE(isInRoomList());
+    EXPECT_EQ(message(), std::nullopt);
+}
+
+TEST(TableConnection, ARefusalIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
+    const std::pair<Player::OptionTexts, const char*> cases[] = {{{}, "ServerUnreachable"},
+                                                                 {{{"ProbeHost", ""}}, "ConnectException"}};
+    for (const auto& [options, textKey] : cases) {
+        ScriptedTable player(KIND_NIUNIU, SERVER_TYPE_ORDINARY, options);
+        player.driver().back();
+        ASSERT_TRUE(player.isInRoomList());
+        player.game.stopListening();
+        player.press("room/bt_RoomEnterN.png");
+        player.wait();
+        EXPECT_EQ(player.message(), chinese(textKey));
+        player.snapshot(fmt::format("table-refused-{}", textKey));
+        player.pressOk();
+        EXPECT_TRUE(player.isInRoomList());
+    }
+}
+
+/// A box at one kind of table that leaves the player there, and the button that closes it.
+struct PlainBox {
+    const char* table;
+    std::uint16_t kind;
+    /// Brings the box up, and gives its text.
+    std::function<std::string(ScriptedTable&)> show;
+    const char* answer = "common/bt_DlgOkN.png";
+
+    friend std::ostream& operator<<(std::ostream& out, const PlainBox& box) { return out << box.table; }
+};
+
+struct LineCutUnderABox : TestWithParam<PlainBox> {};
+
+TEST_P(LineCutUnderABox, IsToldOnceTheBoxIsClosedAndItsOkLeaves) {
+    const PlainBox& box = GetParam();
+    ScriptedTable player(box.kind);
+    const std::string text = box.show(player);
+    ASSERT_EQ(player.message(), text);
+    player.game.close();
+    player.wait();
+    EXPECT_EQ(player.message(), text);
+    player.press(box.answer);
+    EXPECT_EQ(player.message(), chinese("SocketIoClosed"));
+    player.snapshot(fmt::format("{}-line-cut-under-a-box", box.table));
+    player.pressOk();
+    EXPECT_TRUE(player.isInRoomList());
+}
+
+std::string showNotice(ScriptedTable& player) {
+    player.seat({{.chair = 1}});
+    player.sendSystemMessage(0x0002, "公告");
+    return "公告";
+}
+
+std::string showBankResult(ScriptedTable& player) {
+    player.seat({{.chair = 2, .status = 5}});
+    player.send(5, 101, RawRecord(17).i64(1, 51'000).i64(9, 7));
+    return " 操作成功 ";
+}
+
+std::string askToLeaveARound(ScriptedTable& player) {
+    player.seat({{.chair = 1, .status = 5}, {.id = kOtherID, .chair = 0, .status = 5}});
+    player.sendGame(100, RawRecord(37).i64(8, 100).i64(16, 1).u8(32, 1).u16(33, 0).u16(35, 0));
+    player.press("Button_Return");
+    return chinese("GoBack");
+}
+
+std::string showMatchText(ScriptedTable& player) {
+    player.seat({{.chair = 1}});
+    player.send(7, 1000, RawRecord(4).text(4, gbk("比赛即将开始")));
+    return "比赛即将开始";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LineCutUnderABox,
+                         Values(PlainBox{"ox", KIND_OX, showNotice}, PlainBox{"betting", KIND_OXBATTLE, showBankResult},
+                                PlainBox{"poker", KIND_ZAJINHUA, askToLeaveARound, "common/bt_DlgCancelN.png"},
+                                PlainBox{"fishing", KIND_QISK, showMatchText}),
+                         [](const TestParamInfo<PlainBox>& tested) { return std::string(tested.param.table); });
+
 TEST_F(Frame, LeavingDuringARoundAsksAndThenStandsUp) {
     seatBoth();
     beginRound();
