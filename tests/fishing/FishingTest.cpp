@@ -392,6 +392,20 @@ TEST(Fishing, AnIdlePlayerIsWarnedAndLeavesWithTheCannonsScore) {
     EXPECT_EQ(session().m_UserData.lInsure, table.kInsure);
 }
 
+TEST(Fishing, AServerThatNeverAnswersTheLeaveRequestCannotKeepThePlayer) {
+    FishingTable table;
+    table.driver().back();
+    EXPECT_TRUE(table.takeGame(kLeave));
+    table.wait(kHallReplySeconds / 2);
+    table.driver().back();
+    EXPECT_TRUE(table.takeGame(kLeave)) << "asked again";
+    EXPECT_FALSE(table.isInRoomList());
+    ASSERT_TRUE(table.waitUntil([&] { return table.isInRoomList(); }, kHallReplySeconds / 2 + 0.5))
+        << "the second request does not wait longer";
+    table.wait();
+    EXPECT_FALSE(table.game.isConnected());
+}
+
 TEST(Fishing, NeitherMatchPointsNorAnUnfilledCannonBecomeCoins) {
     for (const unsigned roomType : {1, 4}) {
         ScriptedTable table(58, roomType);
