@@ -114,6 +114,12 @@ inline CGlobalUnit& session() {
     return *CGlobalUnit::GetInstance();
 }
 
+/// How long a hall server has to accept a connection, or to answer a log-on.
+inline constexpr float kHallTimeOutSeconds = 1.5f;
+/// How long a hall server may stay silent once a request after log-on has been written to it. A game server that
+/// leaves a player waiting gets no longer.
+inline constexpr float kHallReplySeconds = 10;
+
 /// A connection to `address` with the operator's coding tables, not connected yet.
 engine::RefPtr<NetDelegate> makeConnection(NetListener& listener, const InetAddress& address);
 /// Whether the device reaches the network at all, which tells a dead network from a dead server. It blocks while

@@ -5,12 +5,8 @@
 #pragma once
 
 #include "Core/ConnectLayer.h"
+#include "Core/GlobalUnit.h"
 #include "net/NetDelegate.h"
-
-/// How long a hall server has to accept a connection, or to answer a log-on.
-inline constexpr float kHallTimeOutSeconds = 1.5f;
-/// How long a hall server may stay silent once a request after log-on has been written to it.
-inline constexpr float kHallReplySeconds = 10;
 
 /// The message that no hall server answers, with a mark before its closing blank.
 std::string allServersFailedText(std::string_view mark = {});

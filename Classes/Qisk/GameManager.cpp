@@ -1,5 +1,6 @@
 #include "Qisk/GameManager.h"
 
+#include "Core/GlobalUnit.h"
 #include "Core/Helpers.h"
 #include "Core/PopupLayer.h"
 #include "Qisk/Bingo.h"
@@ -105,6 +106,8 @@ void GameManager::ClearGame() {
 void GameManager::OnMsgBtGoBack() {
     ClearGame();
     SendSocketData(SUB_C_USER_LEAVE);
+    // A server that has stopped answering would keep the player here. A repeated request does not wait longer.
+    scheduleOnce(&GameManager::OnTimeOutGame, kHallReplySeconds);
 }
 
 void GameManager::SendSocketData(std::uint16_t sub, wire::Bytes payload) {

@@ -57,7 +57,8 @@ public:
     void startGame(const GameConfig& config);
     /// Empties the sea and stops the timers and all sound. Messages are still handled.
     void ClearGame();
-    /// Clears the game and asks to leave; the table goes when the server says that the player has stood up.
+    /// Clears the game and asks to leave; the table goes when the server says that the player has stood up, or when it
+    /// has said nothing for as long as a hall server may.
     void OnMsgBtGoBack();
     void stop() override { m_bActive = false; }
     bool isPlaying() const { return m_bActive; }

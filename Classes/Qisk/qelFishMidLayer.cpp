@@ -6,6 +6,7 @@
 #include "Core/Widgets.h"
 #include "Qisk/GameQisk.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Layout.h"
 #include "net/NetUtil.h"
 
@@ -92,10 +93,25 @@ void qelFishMidLayer::doMission() {
     m_RankList.clear();
     m_hall->sendData(MAIN_HALL_USER, SUB_HALL_MATCH_RANK_QUERY,
                      CMD_MatchRankQuery{session().GetCurrentGameServer()->wServerID});
+    awaitReply();
+}
+
+// The hall gets as long for each row as for the first, as the room list's ranking does.
+void qelFishMidLayer::awaitReply() {
+    unschedule(&qelFishMidLayer::ReplyTimeOut);
+    scheduleOnce(&qelFishMidLayer::ReplyTimeOut, kHallReplySeconds);
+}
+
+// The hall took the request and has said nothing since. The player is told, and may ask again.
+void qelFishMidLayer::ReplyTimeOut(float) {
+    base::log("ReplyTimeOut");
+    m_hall->disconnect();
+    PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
 }
 
 void qelFishMidLayer::onMessageRead(TCP_Command command, wire::Payload payload) {
     m_table.connectLayer()->setVisible(false);
+    awaitReply();
     if (command.wMainCmdID != MAIN_HALL_USER)
         return;
     if (command.wSubCmdID == SUB_HALL_MATCH_RANK_ITEM) {
@@ -126,7 +142,9 @@ void qelFishMidLayer::onConnectTimeout() {
     PopupLayer::showPopup(chinese("ConnectTimeout"));
 }
 
+// The end of the list and every failure close the connection, and end the wait with it.
 void qelFishMidLayer::onDisconnected(SocketStatus status) {
+    unschedule(&qelFishMidLayer::ReplyTimeOut);
     m_table.connectLayer()->setVisible(false);
     if (status != eSocketDisconnected)
         PopupLayer::showUnlessShown(chinese("SocketIoClosed"));

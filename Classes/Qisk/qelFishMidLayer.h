@@ -1,5 +1,6 @@
 // The lobby of a fishing match: the countdown to its start, and the buttons to sign up, to sit down and to see the
-// ranking. The ranking comes from the hall server, over a short connection of the lobby's own. The table owns it.
+// ranking. The ranking comes from the hall server, over a short connection of the lobby's own, which gives up on a
+// silent hall as the room list's does. The table owns it.
 #pragma once
 
 #include "engine/Controls.h"
@@ -35,6 +36,8 @@ private:
     void layerClose();
 
     void doMission();
+    void awaitReply();
+    void ReplyTimeOut(float);
     void FlashRankInfo();
     void onConnected() override { doMission(); }
     void onMessageRead(TCP_Command command, wire::Payload payload) override;

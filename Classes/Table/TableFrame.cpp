@@ -120,9 +120,22 @@ bool TableFrame::ensureConnected() {
         return true;
     if (!m_leaving) {
         m_pConnectLayer->setVisible(true);
+        // The new log-on may take as long as a hall server's reply. Whatever ends the wait sooner hides the overlay.
+        unschedule(&TableFrame::LogonTimeOut);
+        scheduleOnce(&TableFrame::LogonTimeOut, kHallReplySeconds);
         connection().connect();
     }
     return false;
+}
+
+// The server has taken the connection and does not answer the log-on. The player is told, and can leave or ask again.
+void TableFrame::LogonTimeOut(float) {
+    if (!m_pConnectLayer->isVisible())
+        return;
+    base::log("{}LogonTimeOut", m_rules.logPrefix);
+    m_pConnectLayer->setVisible(false);
+    connection().disconnect();
+    PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
 }
 
 // ---- The connection's events
@@ -210,6 +223,8 @@ void TableFrame::onMessageRead(TCP_Command message, wire::Payload payload) {
 
 void TableFrame::onSocketSubRequestRefused(wire::Payload payload) {
     const auto refusal = payload.padded<CMD_GR_RequestRefused>();
+    // It may be the answer to a new log-on, which the player is waiting for.
+    m_pConnectLayer->setVisible(false);
     const std::string text = NetUtil::ansi2utf8(refusal.szDescribe.view());
     if (refusal.lErrorCode != CMD_GR_RequestRefused::kNotEnoughCoins)
         return onRequestRefused(text);

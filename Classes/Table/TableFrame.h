@@ -162,6 +162,7 @@ private:
     void OnSocketSubSystemMessage(wire::Payload payload);
 
     void onTimer(float);
+    void LogonTimeOut(float);
     void popTable();
 
     TableRules m_rules;

@@ -1,3 +1,4 @@
+#include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "protocol/Common.h"
 #include "support/ScriptedTable.h"
@@ -442,6 +443,35 @@ TEST(BettingTable, ARequestWithoutAConnectionLogsOnAgainAndTheHistoryIsNotDouble
     player.sendGame(106, RawRecord(4));
     player.press("Button_ShowRecord");
     EXPECT_THAT(player.findAll("res/Bank/m_picNoMeLose.png"), SizeIs(3 * 4));
+}
+
+// Back from the background, the table logs on again, and a request made before that is done waits behind the
+// overlay. Neither a server that never answers the new log-on nor one that refuses it keeps the player there.
+TEST(BettingTable, ANewLogOnThatIsNotAnsweredOrIsRefusedEndsTheWaitWithAMessage) {
+    const std::optional<std::string> refusals[] = {std::nullopt, "房间已满"};
+    for (const auto& refusal : refusals) {
+        Bettor player(kOx);
+        player.press("Button_UpBank");
+        player.game.received().clear();
+        player.driver().background();
+        player.wait(1);
+        player.driver().foreground();
+        player.press("Button_up");
+        EXPECT_TRUE(player.sees("loading/bg_Connect.png"));
+        ASSERT_TRUE(player.waitUntil([&] { return player.game.take(1, 2).has_value(); }, 2));
+        if (refusal)
+            player.send(3, 103, RawRecord(4).u32(0, 5).text(4, gbk(*refusal)));
+
+        ASSERT_TRUE(player.waitUntil([&] { return player.message().has_value(); }, kHallReplySeconds));
+        player.shot(refusal ? "refused-log-on" : "unanswered-log-on");
+        EXPECT_EQ(player.message(), refusal.value_or(chinese("ReplyTimeout")));
+        EXPECT_FALSE(player.sees("loading/bg_Connect.png"));
+        player.wait();
+        EXPECT_EQ(player.game.isConnected(), refusal.has_value()) << "a silent server is given up";
+        player.pressOk();
+        player.press("Button_Return");
+        EXPECT_TRUE(player.isInRoomList());
+    }
 }
 
 TEST(BettingTable, AFloodOfApplicationsKeepsAtMostAHundred) {

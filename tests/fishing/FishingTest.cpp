@@ -392,6 +392,38 @@ TEST(Fishing, AnIdlePlayerIsWarnedAndLeavesWithTheCannonsScore) {
     EXPECT_EQ(session().m_UserData.lInsure, table.kInsure);
 }
 
+TEST(Fishing, AServerThatNeverAnswersTheLeaveRequestCannotKeepThePlayer) {
+    FishingTable table;
+    table.driver().back();
+    EXPECT_TRUE(table.takeGame(kLeave));
+    table.wait(kHallReplySeconds / 2);
+    table.driver().back();
+    EXPECT_TRUE(table.takeGame(kLeave)) << "asked again";
+    EXPECT_FALSE(table.isInRoomList());
+    ASSERT_TRUE(table.waitUntil([&] { return table.isInRoomList(); }, kHallReplySeconds / 2 + 0.5))
+        << "the second request does not wait longer";
+    table.wait();
+    EXPECT_FALSE(table.game.isConnected());
+}
+
+TEST(Fishing, ARankingThatTheHallLeavesUnansweredEndsWithAMessageAndTheLobbyCanBeLeft) {
+    ScriptedTable table(58, 4);
+    table.send(7, 403, RawRecord(72).u32(0, 2)); // the match is over
+    table.press("Button_Rank");
+    EXPECT_TRUE(table.sees("loading/bg_Connect.png"));
+    ASSERT_TRUE(table.waitUntil([&] { return table.hall.take(3, 905) == RawRecord().u16(0, 501); }, 2));
+
+    ASSERT_TRUE(table.waitUntil([&] { return table.message().has_value(); }, kHallReplySeconds));
+    table.snapshot("unanswered-ranking");
+    EXPECT_EQ(table.message(), chinese("ReplyTimeout"));
+    EXPECT_FALSE(table.sees("loading/bg_Connect.png"));
+    table.wait();
+    EXPECT_FALSE(table.hall.isConnected());
+    table.pressOk();
+    table.press("ButtonCancel");
+    EXPECT_TRUE(table.isInRoomList());
+}
+
 TEST(Fishing, NeitherMatchPointsNorAnUnfilledCannonBecomeCoins) {
     for (const unsigned roomType : {1, 4}) {
         ScriptedTable table(58, roomType);

@@ -2,7 +2,6 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
-#include "Hall/HallRequester.h"
 #include "Hall/HallResult.h"
 #include "Hall/LoginScene.h"
 #include "Hall/PassPortID.h"
