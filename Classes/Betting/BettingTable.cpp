@@ -349,8 +349,7 @@ void BettingTable::OnAllUserApplyUserList(wire::Payload payload) {
     const auto list = payload.exact<CMD_S_ApplyList>();
     if (!list)
         return;
-    m_queue.replace(list->wApplyUser);
-    if (IsCurrentUser(list->wGrabUser)) {
+    if (m_queue.replace(list->wApplyUser, list->wGrabUser)) {
         m_round.bets.m_lMeMaxScore = saturatingSubtract(m_round.bets.m_lMeMaxScore, kGrabPrice);
         m_round.coins = saturatingSubtract(m_round.coins, kGrabPrice);
         showCoinsLessBets();

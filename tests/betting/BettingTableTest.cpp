@@ -70,6 +70,12 @@ public:
     void echo(unsigned chair, unsigned area, std::int64_t amount) {
         sendGame(101, RawRecord(13).u16(0, chair).u8(2, area).i64(3, amount));
     }
+    void sendApplyList(const std::vector<unsigned>& queue, unsigned grabber) {
+        RawRecord list(206);
+        for (std::size_t place = 0; place < 100; ++place)
+            list.u16(2 * place, place < queue.size() ? queue[place] : kNobody);
+        sendGame(113, list.u16(200, grabber));
+    }
     void endRound(const std::vector<std::uint8_t>& cards, std::int64_t mine) {
         const std::size_t at = m_game.bankerResultAt;
         RawRecord end(m_game.endSize);
@@ -292,10 +298,7 @@ TEST_P(EachBettingTable, QueuesGrabsAndTakesTheBank) {
     player.press("Button_Qiang");
     player.pressOk();
     EXPECT_EQ(player.takeGame(6), RawRecord().u16(0, kMe));
-    RawRecord list(206);
-    for (std::size_t place = 0; place < 100; ++place)
-        list.u16(2 * place, kNobody);
-    player.sendGame(113, list.u16(0, kMe).u16(6, kOther).u16(200, kMe));
+    player.sendApplyList({kMe, kOther}, kMe);
     EXPECT_EQ(player.text("Text_MeScore"), "-76,5433");
     EXPECT_TRUE(player.sees("阿花"));
 
@@ -568,4 +571,30 @@ TEST_P(EachBettingTable, ARoundThatIsCutShortStillPaysTheBanker) {
     player.wait(1);
     player.startBetting();
     EXPECT_EQ(player.text("Text_BankScore"), "9,0000,0000");
+}
+
+// The server sends the whole queue again whenever it changes, and each list names the player who grabbed the seat.
+TEST_P(EachBettingTable, PaysForAGrabOnceWhateverListsFollowIt) {
+    player.startBetting(4'500'000);
+    struct List {
+        std::vector<unsigned> queue;
+        unsigned grabber;
+        const char* coins;
+    };
+    const List lists[] = {{{kOther}, kNobody, "123,4567"},
+                          {{kOther}, kMe, "-76,5433"},
+                          {{kOther, kBanker}, kMe, "-76,5433"},
+                          {{kBanker}, kOther, "-76,5433"},
+                          {{kBanker}, kMe, "-276,5433"}};
+    std::vector<std::vector<int>> offered;
+    for (const auto& [queue, grabber, coins] : lists) {
+        player.sendApplyList(queue, grabber);
+        player.wait();
+        EXPECT_EQ(player.text("Text_MeScore"), coins) << offered.size();
+        offered.push_back(player.offeredChips());
+    }
+    EXPECT_THAT(offered[1], Not(IsEmpty()));
+    EXPECT_EQ(offered[2], offered[1]) << "the bet allowance pays once";
+    EXPECT_EQ(offered[3], offered[1]);
+    EXPECT_NE(offered[4], offered[1]) << "a second grab pays again";
 }
