@@ -199,7 +199,10 @@ void BettingTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     }
 }
 
+// Entering the pause or the betting opens a round, and entering its end closes it. An early open ends the betting
+// without the end, so the round stays open until the end comes.
 void BettingTable::enterPhase(std::uint8_t status, std::uint32_t seconds) {
+    m_bRoundOpen = status != GS_GAME_END;
     SetGameStatus(status);
     SetGameClock(GetMeChairID(), phaseOf(status).clock, seconds);
 }
@@ -257,8 +260,11 @@ void BettingTable::onOpenEarly() {
     m_areas.UpdateJettonPool();
 }
 
+// An end while no round is open is one that the server says again: the round has been booked once.
 void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std::uint16_t bankerTime,
                                 std::uint8_t seconds) {
+    if (!m_bRoundOpen)
+        return;
     bookCutRound();
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");

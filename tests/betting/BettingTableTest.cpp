@@ -97,6 +97,13 @@ public:
             name.erase(0, std::strlen(m_game.typePrefix));
         return names;
     }
+    /// The last line of the banker's details, which the press on the banker's head opens and the next one closes.
+    std::string bankersRecord() {
+        press("Head_Bank");
+        std::string record = text("Text_4");
+        press("Head_Bank");
+        return record;
+    }
     static std::string chipButton(int chip) { return fmt::format("res/Bank/Betting/bt_Chip{}N.png", chip); }
     std::vector<int> offeredChips() const {
         std::vector<int> chips;
@@ -135,9 +142,13 @@ protected:
     Bettor player{GetParam()};
 };
 
+/// For stories that need a table of their own for each case.
+class EachBettingKind : public TestWithParam<Game> {};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Games, EachBettingTable, Values(kOx, kTiles, kRedNine), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Games, EachBettingKind, Values(kOx, kTiles, kRedNine), PrintToStringParamName());
 
 TEST_P(EachBettingTable, PlaysARoundFromTheBetToTheMarks) {
     EXPECT_EQ(player.game.take(1, 2).value().at<std::uint16_t>(0), game.kind);
@@ -597,4 +608,76 @@ TEST_P(EachBettingTable, PaysForAGrabOnceWhateverListsFollowIt) {
     EXPECT_EQ(offered[2], offered[1]) << "the bet allowance pays once";
     EXPECT_EQ(offered[3], offered[1]);
     EXPECT_NE(offered[4], offered[1]) << "a second grab pays again";
+}
+
+// An end that comes with no round open is one that has been counted.
+TEST_P(EachBettingKind, BooksEachEndOnce) {
+    struct Figures {
+        const char* winnings;
+        const char* bankerScore;
+        const char* bankersRecord;
+        std::size_t rowsWithMyResult;
+        const char* coins;
+        Texts staked;
+    };
+    struct Case {
+        const char* story;
+        Figures shown;
+        std::function<void(Bettor&, const Game&)> play;
+    };
+    // The free scene's banker has 900,0000 and a record of -500; the scenes of a round's 8,0000,0000 and none. The end
+    // makes me lose 1,2345 and the banker win 5,0000.
+    const Figures once = {"-1,2345", "9,0005,0000", " 成绩: 4,9500", 1, "122,2222", {}};
+    const auto end = [](Bettor& table, const Game& game) { table.endRound(game.cards, -12'345); };
+    const Case cases[] = {
+        {"an end again while it is dealt", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             end(table, game);
+             table.wait(0.5);
+             end(table, game);
+         }},
+        {"an end again after the result", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             end(table, game);
+             ASSERT_TRUE(table.waitFor("Panel_End", game.showSeconds + 1));
+             end(table, game);
+         }},
+        {"an end twice after an early open", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             table.sendGame(112);
+             end(table, game);
+             end(table, game);
+         }},
+        {"a betting scene, then its end twice",
+         {"-1,2345", "8,0005,0000", " 成绩: 5,0000", 1, "122,2222", {}},
+         [&](Bettor& table, const Game& game) {
+             table.sendScene(100, table.playScene(100, 0, 0));
+             end(table, game);
+             end(table, game);
+         }},
+        {"the end's scene, which shows the round booked, then an end",
+         {"2000", "8,0000,0000", " 成绩: 0", 0, "123,6567", {}},
+         [&](Bettor& table, const Game& game) {
+             table.sendScene(101, table.playScene(101, 0, 0));
+             end(table, game);
+         }},
+    };
+    for (const auto& [story, shown, play] : cases) {
+        SCOPED_TRACE(story);
+        Bettor table(GetParam());
+        table.press("Button_ShowRecord");
+        play(table, GetParam());
+        ASSERT_TRUE(table.waitFor("Panel_End", GetParam().showSeconds + 1));
+        table.wait();
+        EXPECT_EQ(table.text("Text_MeWinScore"), shown.winnings);
+        EXPECT_EQ(table.text("Text_BankScore"), shown.bankerScore);
+        EXPECT_EQ(table.bankersRecord(), shown.bankersRecord);
+        // Two hands of the round beat the banker.
+        EXPECT_EQ(table.findAll("res/Bank/m_picMeWin.png").size(), 2 * shown.rowsWithMyResult);
+        EXPECT_EQ(table.text("Text_MeScore"), shown.coins);
+        EXPECT_EQ(table.totals("Text_TotalGold"), shown.staked);
+    }
 }
