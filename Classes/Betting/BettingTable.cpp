@@ -229,10 +229,13 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     m_banker.hideMarks();
 }
 
+// The server takes chips only while the betting lasts, so an echo outside it is no chip of this round.
 void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
     const auto bet = payload.exact<CMD_S_PlaceJetton>();
     const auto chip = bet ? betting::chipOf(bet->lJettonScore) : std::nullopt;
     if (!chip || !m_variant.rules.isArea(bet->cbJettonArea))
+        return;
+    if (GetGameStatus() != GS_PLACE_JETTON)
         return;
     const bool mine = IsCurrentUser(bet->wChairID);
     m_areas.AddJetton(bet->cbJettonArea, *chip,

@@ -610,8 +610,8 @@ TEST_P(EachBettingTable, PaysForAGrabOnceWhateverListsFollowIt) {
     EXPECT_NE(offered[4], offered[1]) << "a second grab pays again";
 }
 
-// An end that comes with no round open is one that has been counted.
-TEST_P(EachBettingKind, BooksEachEndOnce) {
+// An end that comes with no round open, or a chip echoed when no bets are, is one that has been counted.
+TEST_P(EachBettingKind, BooksEachEndAndEachChipOnce) {
     struct Figures {
         const char* winnings;
         const char* bankerScore;
@@ -663,6 +663,16 @@ TEST_P(EachBettingKind, BooksEachEndOnce) {
          [&](Bettor& table, const Game& game) {
              table.sendScene(101, table.playScene(101, 0, 0));
              end(table, game);
+         }},
+        {"my chip echoed again after the result",
+         {"-1,2345", "9,0005,0000", " 成绩: 4,9500", 1, "122,2222", {"1.0000"}},
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             table.echo(kMe, 1, 10'000);
+             end(table, game);
+             ASSERT_TRUE(table.waitFor("Panel_End", game.showSeconds + 1));
+             table.echo(kMe, 1, 10'000);
+             table.echo(kOther, 1, 10'000);
          }},
     };
     for (const auto& [story, shown, play] : cases) {
