@@ -608,6 +608,7 @@ TEST_P(EachBettingTable, PaysForAGrabOnceWhateverListsFollowIt) {
     EXPECT_EQ(offered[2], offered[1]) << "the bet allowance pays once";
     EXPECT_EQ(offered[3], offered[1]);
     EXPECT_NE(offered[4], offered[1]) << "a second grab pays again";
+    player.shot("grabbed-twice");
 }
 
 // An end that comes with no round open, or a chip echoed when no bets are, is one that has been counted.
@@ -675,13 +676,15 @@ TEST_P(EachBettingKind, BooksEachEndAndEachChipOnce) {
              table.echo(kOther, 1, 10'000);
          }},
     };
-    for (const auto& [story, shown, play] : cases) {
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [story, shown, play] = cases[index];
         SCOPED_TRACE(story);
         Bettor table(GetParam());
         table.press("Button_ShowRecord");
         play(table, GetParam());
         ASSERT_TRUE(table.waitFor("Panel_End", GetParam().showSeconds + 1));
         table.wait();
+        table.shot(fmt::format("counted-once-{}", index + 1));
         EXPECT_EQ(table.text("Text_MeWinScore"), shown.winnings);
         EXPECT_EQ(table.text("Text_BankScore"), shown.bankerScore);
         EXPECT_EQ(table.bankersRecord(), shown.bankersRecord);
