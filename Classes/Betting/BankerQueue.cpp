@@ -71,11 +71,14 @@ void BankerQueue::OnSubUserCancelBanker(std::string_view nickname) {
     ApplyBankFlash();
 }
 
-void BankerQueue::replace(std::span<const wire::U16> chairs) {
+bool BankerQueue::replace(std::span<const wire::U16> chairs, std::uint16_t grabber) {
     m_ApplyUserArray.clear();
     for (const std::uint16_t chair : chairs)
         append(chair);
     ApplyBankFlash();
+    const bool grabbed = m_table.IsCurrentUser(grabber);
+    const bool grabbedBefore = std::exchange(m_bGrabbedByMe, grabbed);
+    return grabbed && !grabbedBefore;
 }
 
 void BankerQueue::onBankerChanged() {

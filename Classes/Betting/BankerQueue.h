@@ -19,7 +19,9 @@ public:
     void OnSubUserApplyBanker(std::uint16_t chair);
     /// The server names the leaver by nickname, so namesakes go too.
     void OnSubUserCancelBanker(std::string_view nickname);
-    void replace(std::span<const wire::U16> chairs);
+    /// The whole queue, which the server sends again whenever it changes, with the player who has grabbed the seat.
+    /// True when that is the own user and the list before named someone else or nobody: the moment to pay for it.
+    bool replace(std::span<const wire::U16> chairs, std::uint16_t grabber);
     void onBankerChanged();
 
 private:
@@ -41,4 +43,6 @@ private:
     engine::Node* m_panel;
     std::vector<tagApplyUser> m_ApplyUserArray;
     State m_cbApplyState = State::Outside;
+    /// The last list named the own user as the grabber.
+    bool m_bGrabbedByMe = false;
 };

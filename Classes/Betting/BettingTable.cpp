@@ -199,7 +199,10 @@ void BettingTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     }
 }
 
+// Entering the pause or the betting opens a round, and entering its end closes it. An early open ends the betting
+// without the end, so the round stays open until the end comes.
 void BettingTable::enterPhase(std::uint8_t status, std::uint32_t seconds) {
+    m_bRoundOpen = status != GS_GAME_END;
     SetGameStatus(status);
     SetGameClock(GetMeChairID(), phaseOf(status).clock, seconds);
 }
@@ -226,10 +229,13 @@ void BettingTable::OnSubGameStart(wire::Payload payload) {
     m_banker.hideMarks();
 }
 
+// The server takes chips only while the betting lasts, so an echo outside it is no chip of this round.
 void BettingTable::OnSubPlaceJetton(wire::Payload payload) {
     const auto bet = payload.exact<CMD_S_PlaceJetton>();
     const auto chip = bet ? betting::chipOf(bet->lJettonScore) : std::nullopt;
     if (!chip || !m_variant.rules.isArea(bet->cbJettonArea))
+        return;
+    if (GetGameStatus() != GS_PLACE_JETTON)
         return;
     const bool mine = IsCurrentUser(bet->wChairID);
     m_areas.AddJetton(bet->cbJettonArea, *chip,
@@ -257,8 +263,11 @@ void BettingTable::onOpenEarly() {
     m_areas.UpdateJettonPool();
 }
 
+// An end while no round is open is one that the server says again: the round has been booked once.
 void BettingTable::OnSubGameEnd(const Result& result, betting::Card cutCard, std::uint16_t bankerTime,
                                 std::uint8_t seconds) {
+    if (!m_bRoundOpen)
+        return;
     bookCutRound();
     enterPhase(GS_GAME_END, seconds);
     base::log("开始发牌{:+<51}", "");
@@ -349,8 +358,7 @@ void BettingTable::OnAllUserApplyUserList(wire::Payload payload) {
     const auto list = payload.exact<CMD_S_ApplyList>();
     if (!list)
         return;
-    m_queue.replace(list->wApplyUser);
-    if (IsCurrentUser(list->wGrabUser)) {
+    if (m_queue.replace(list->wApplyUser, list->wGrabUser)) {
         m_round.bets.m_lMeMaxScore = saturatingSubtract(m_round.bets.m_lMeMaxScore, kGrabPrice);
         m_round.coins = saturatingSubtract(m_round.coins, kGrabPrice);
         showCoinsLessBets();

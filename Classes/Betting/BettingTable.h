@@ -95,6 +95,8 @@ private:
     const BettingVariant& m_variant;
     BettingRound m_round;
     bool m_bEndShown = false;
+    /// From the pause or the start of a round, or a scene of either, until the round's end.
+    bool m_bRoundOpen = false;
     /// The server has said that it will close the table, in these words.
     bool m_bCloseAfterGame = false;
     std::string m_strCloseMessage;

@@ -70,6 +70,12 @@ public:
     void echo(unsigned chair, unsigned area, std::int64_t amount) {
         sendGame(101, RawRecord(13).u16(0, chair).u8(2, area).i64(3, amount));
     }
+    void sendApplyList(const std::vector<unsigned>& queue, unsigned grabber) {
+        RawRecord list(206);
+        for (std::size_t place = 0; place < 100; ++place)
+            list.u16(2 * place, place < queue.size() ? queue[place] : kNobody);
+        sendGame(113, list.u16(200, grabber));
+    }
     void endRound(const std::vector<std::uint8_t>& cards, std::int64_t mine) {
         const std::size_t at = m_game.bankerResultAt;
         RawRecord end(m_game.endSize);
@@ -90,6 +96,13 @@ public:
         for (std::string& name : names)
             name.erase(0, std::strlen(m_game.typePrefix));
         return names;
+    }
+    /// The last line of the banker's details, which the press on the banker's head opens and the next one closes.
+    std::string bankersRecord() {
+        press("Head_Bank");
+        std::string record = text("Text_4");
+        press("Head_Bank");
+        return record;
     }
     static std::string chipButton(int chip) { return fmt::format("res/Bank/Betting/bt_Chip{}N.png", chip); }
     std::vector<int> offeredChips() const {
@@ -129,9 +142,13 @@ protected:
     Bettor player{GetParam()};
 };
 
+/// For stories that need a table of their own for each case.
+class EachBettingKind : public TestWithParam<Game> {};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Games, EachBettingTable, Values(kOx, kTiles, kRedNine), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Games, EachBettingKind, Values(kOx, kTiles, kRedNine), PrintToStringParamName());
 
 TEST_P(EachBettingTable, PlaysARoundFromTheBetToTheMarks) {
     EXPECT_EQ(player.game.take(1, 2).value().at<std::uint16_t>(0), game.kind);
@@ -292,10 +309,7 @@ TEST_P(EachBettingTable, QueuesGrabsAndTakesTheBank) {
     player.press("Button_Qiang");
     player.pressOk();
     EXPECT_EQ(player.takeGame(6), RawRecord().u16(0, kMe));
-    RawRecord list(206);
-    for (std::size_t place = 0; place < 100; ++place)
-        list.u16(2 * place, kNobody);
-    player.sendGame(113, list.u16(0, kMe).u16(6, kOther).u16(200, kMe));
+    player.sendApplyList({kMe, kOther}, kMe);
     EXPECT_EQ(player.text("Text_MeScore"), "-76,5433");
     EXPECT_TRUE(player.sees("阿花"));
 
@@ -568,4 +582,115 @@ TEST_P(EachBettingTable, ARoundThatIsCutShortStillPaysTheBanker) {
     player.wait(1);
     player.startBetting();
     EXPECT_EQ(player.text("Text_BankScore"), "9,0000,0000");
+}
+
+// The server sends the whole queue again whenever it changes, and each list names the player who grabbed the seat.
+TEST_P(EachBettingTable, PaysForAGrabOnceWhateverListsFollowIt) {
+    player.startBetting(4'500'000);
+    struct List {
+        std::vector<unsigned> queue;
+        unsigned grabber;
+        const char* coins;
+    };
+    const List lists[] = {{{kOther}, kNobody, "123,4567"},
+                          {{kOther}, kMe, "-76,5433"},
+                          {{kOther, kBanker}, kMe, "-76,5433"},
+                          {{kBanker}, kOther, "-76,5433"},
+                          {{kBanker}, kMe, "-276,5433"}};
+    std::vector<std::vector<int>> offered;
+    for (const auto& [queue, grabber, coins] : lists) {
+        player.sendApplyList(queue, grabber);
+        player.wait();
+        EXPECT_EQ(player.text("Text_MeScore"), coins) << offered.size();
+        offered.push_back(player.offeredChips());
+    }
+    EXPECT_THAT(offered[1], Not(IsEmpty()));
+    EXPECT_EQ(offered[2], offered[1]) << "the bet allowance pays once";
+    EXPECT_EQ(offered[3], offered[1]);
+    EXPECT_NE(offered[4], offered[1]) << "a second grab pays again";
+    player.shot("grabbed-twice");
+}
+
+// An end that comes with no round open, or a chip echoed when no bets are, is one that has been counted.
+TEST_P(EachBettingKind, BooksEachEndAndEachChipOnce) {
+    struct Figures {
+        const char* winnings;
+        const char* bankerScore;
+        const char* bankersRecord;
+        std::size_t rowsWithMyResult;
+        const char* coins;
+        Texts staked;
+    };
+    struct Case {
+        const char* story;
+        Figures shown;
+        std::function<void(Bettor&, const Game&)> play;
+    };
+    // The free scene's banker has 900,0000 and a record of -500; the scenes of a round's 8,0000,0000 and none. The end
+    // makes me lose 1,2345 and the banker win 5,0000.
+    const Figures once = {"-1,2345", "9,0005,0000", " 成绩: 4,9500", 1, "122,2222", {}};
+    const auto end = [](Bettor& table, const Game& game) { table.endRound(game.cards, -12'345); };
+    const Case cases[] = {
+        {"an end again while it is dealt", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             end(table, game);
+             table.wait(0.5);
+             end(table, game);
+         }},
+        {"an end again after the result", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             end(table, game);
+             ASSERT_TRUE(table.waitFor("Panel_End", game.showSeconds + 1));
+             end(table, game);
+         }},
+        {"an end twice after an early open", once,
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             table.sendGame(112);
+             end(table, game);
+             end(table, game);
+         }},
+        {"a betting scene, then its end twice",
+         {"-1,2345", "8,0005,0000", " 成绩: 5,0000", 1, "122,2222", {}},
+         [&](Bettor& table, const Game& game) {
+             table.sendScene(100, table.playScene(100, 0, 0));
+             end(table, game);
+             end(table, game);
+         }},
+        {"the end's scene, which shows the round booked, then an end",
+         {"2000", "8,0000,0000", " 成绩: 0", 0, "123,6567", {}},
+         [&](Bettor& table, const Game& game) {
+             table.sendScene(101, table.playScene(101, 0, 0));
+             end(table, game);
+         }},
+        {"my chip echoed again after the result",
+         {"-1,2345", "9,0005,0000", " 成绩: 4,9500", 1, "122,2222", {"1.0000"}},
+         [&](Bettor& table, const Game& game) {
+             table.startBetting();
+             table.echo(kMe, 1, 10'000);
+             end(table, game);
+             ASSERT_TRUE(table.waitFor("Panel_End", game.showSeconds + 1));
+             table.echo(kMe, 1, 10'000);
+             table.echo(kOther, 1, 10'000);
+         }},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [story, shown, play] = cases[index];
+        SCOPED_TRACE(story);
+        Bettor table(GetParam());
+        table.press("Button_ShowRecord");
+        play(table, GetParam());
+        ASSERT_TRUE(table.waitFor("Panel_End", GetParam().showSeconds + 1));
+        table.wait();
+        table.shot(fmt::format("counted-once-{}", index + 1));
+        EXPECT_EQ(table.text("Text_MeWinScore"), shown.winnings);
+        EXPECT_EQ(table.text("Text_BankScore"), shown.bankerScore);
+        EXPECT_EQ(table.bankersRecord(), shown.bankersRecord);
+        // Two hands of the round beat the banker.
+        EXPECT_EQ(table.findAll("res/Bank/m_picMeWin.png").size(), 2 * shown.rowsWithMyResult);
+        EXPECT_EQ(table.text("Text_MeScore"), shown.coins);
+        EXPECT_EQ(table.totals("Text_TotalGold"), shown.staked);
+    }
 }
