@@ -53,8 +53,11 @@ void BankLogon::setPassword(std::string password) {
     m_pBankPassLayer->setPassword(m_strBankPass);
 }
 
+// Nothing is left of a player whose log-on never reached the lobby.
 void BankLogon::onLoggedOn() {
-    if (!hasOwnBankPassword())
+    if (hasOwnBankPassword())
+        setPassword({});
+    else
         useLogonHash();
 }
 
