@@ -8,12 +8,12 @@ std::string allServersFailedText(std::string_view mark) {
     return fmt::format(" 尝试了所有的服务器都无法成功连接服务器，请留意网站维护公告或稍后再试。{} ", mark);
 }
 
-HallRequester::HallRequester(Client& client, ConnectLayer* overlay, Habits habits)
-    : m_client(client), m_overlay(overlay), m_habits(habits),
+HallRequester::HallRequester(Client& client, HallAnswers answers, ConnectLayer* overlay, Habits habits)
+    : m_client(client), m_answers(answers), m_overlay(overlay), m_habits(habits),
       m_connection(makeConnection(*this, session().GetHallAddress())) {}
 
-HallRequester* HallRequester::addTo(engine::Node* screen, Client& client, Habits habits) {
-    return screen->add(engine::make<HallRequester>(client, ConnectLayer::addTo(screen), habits));
+HallRequester* HallRequester::addTo(engine::Node* screen, Client& client, HallAnswers answers, Habits habits) {
+    return screen->add(engine::make<HallRequester>(client, answers, ConnectLayer::addTo(screen), habits));
 }
 
 void HallRequester::Client::onResultUnknown(int) {
@@ -51,10 +51,12 @@ void HallRequester::cancel() {
 }
 
 void HallRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
+    if (!isAnswer(m_answers, m_busy ? m_mission : HallAnswer::kNoMission, command, payload.size()))
+        return;
     m_overlay->setVisible(false);
     // A list comes in several messages; the time-out bounds the silence between them.
     awaitReply();
-    m_client.onMessageRead(command, payload);
+    m_client.onAnswer(m_mission, command, payload);
 }
 
 void HallRequester::onConnected() {

@@ -18,6 +18,44 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kLogons[] = {MISSION_REGISTER, MISSION_ACCOUNT_LOGON, MISSION_WECHAT_LOGON, MISSION_VISITOR_LOGON};
+constexpr HallReply kLogonReplies[] = {
+    {MAIN_HALL_LOGON, SUB_HALL_LOGON_SUCCESS, sizeof(CMD_HallLogonSuccess)},
+    {MAIN_HALL_LOGON, SUB_HALL_LOGON_FAILURE, offsetof(CMD_HallLogonFailure, szDescribe)},
+    {MAIN_HALL_LOGON, SUB_HALL_LOGON_CLOSE},
+    {MAIN_HALL_LOGON, SUB_HALL_NEED_IDENTITY},
+};
+// Any refusal of the bank, even one too short to read, is its word that it stays shut.
+constexpr HallReply kBankRefusal{MAIN_HALL_USER, SUB_HALL_BANK_LOGON_FAILURE};
+constexpr HallAnswer kOtherAnswers[] = {
+    {MISSION_LOGON_LISTS, {MAIN_HALL_LIST, SUB_HALL_KIND_LIST}},
+    {MISSION_LOGON_LISTS, {MAIN_HALL_LIST, SUB_HALL_SERVER_LIST}},
+    {MISSION_LOGON_LISTS, {MAIN_HALL_LIST, SUB_HALL_LIST_FINISH}},
+    {MISSION_BANK_LOGON, {MAIN_HALL_USER, SUB_HALL_BANK_LOGON_SUCCESS}},
+    {MISSION_BANK_LOGON, kBankRefusal},
+    {MISSION_BANK_LOGON, kOperateSuccess},
+    {MISSION_BANK_LOGON, kOperateFailure},
+    {MISSION_BANK_INFO, {MAIN_HALL_USER, SUB_HALL_BANK_INFO, sizeof(tagInsureInfo)}},
+    {MISSION_BANK_INFO, kBankRefusal},
+    {MISSION_BANK_INFO, kOperateSuccess},
+    {MISSION_BANK_INFO, kOperateFailure},
+};
+
+/// Every log-on is answered alike.
+constexpr auto kAnswers = [] {
+    std::array<HallAnswer, std::size(kLogons) * std::size(kLogonReplies) + std::size(kOtherAnswers)> table;
+    auto row = table.begin();
+    for (const int logon : kLogons)
+        for (const HallReply& reply : kLogonReplies)
+            *row++ = {logon, reply};
+    std::ranges::copy(kOtherAnswers, row);
+    return table;
+}();
+
+} // namespace
+
 Login::~Login() {
     m_pGlobalLogin = nullptr;
 }
@@ -31,8 +69,8 @@ bool Login::init() {
         return false;
     m_pGlobalLogin = this;
     m_pConnectLayer = ConnectLayer::addTo(this);
-    m_requester = add(make<LogonRequester>(static_cast<LogonRequester::Client&>(*this), m_pConnectLayer));
-    m_bank.emplace(*this, connection());
+    m_requester = add(make<LogonRequester>(static_cast<LogonRequester::Client&>(*this), kAnswers, m_pConnectLayer));
+    m_bank.emplace(*this, *m_requester);
     buildScreen();
     setKeyListener([this](KeyCode key) { onKeyReleased(key); });
     if (m_pages->wantsAutoLogon())
@@ -195,41 +233,40 @@ void Login::enterRoomList() {
     engine::director().pushScene(Room::createScene());
 }
 
-// The lists follow the log-on's answer, and answer nothing themselves.
-Reply Login::onMessageRead(TCP_Command command, wire::Payload payload) {
+void Login::onAnswer(int, TCP_Command command, wire::Payload payload) {
     const std::uint16_t sub = command.wSubCmdID;
     if (command.wMainCmdID == MAIN_HALL_LOGON)
-        return onLogonReply(sub, payload);
-    if (command.wMainCmdID == MAIN_HALL_USER)
-        return m_bank->onReply(sub, payload);
-    if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_SERVER_LIST)
+        onLogonReply(sub, payload);
+    else if (command.wMainCmdID == MAIN_HALL_USER)
+        m_bank->onReply(sub, payload);
+    else if (sub == SUB_HALL_SERVER_LIST)
         onSocketSubServerList(payload);
-    else if (command.wMainCmdID == MAIN_HALL_LIST && sub == SUB_HALL_LIST_FINISH)
+    else if (sub == SUB_HALL_LIST_FINISH)
         onSocketSubListFinish();
-    return Reply::NoAnswer;
 }
 
-Reply Login::onLogonReply(std::uint16_t sub, wire::Payload payload) {
+void Login::onLogonReply(std::uint16_t sub, wire::Payload payload) {
     switch (sub) {
     case SUB_HALL_LOGON_SUCCESS:
         return onSocketSubLogonSuccess(payload);
     case SUB_HALL_LOGON_FAILURE:
         return onSocketSubLogonFailure(payload);
     case SUB_HALL_LOGON_CLOSE:
-        connection().disconnect();
-        return Reply::Answer;
+        m_requester->endSeries();
+        return connection().disconnect();
     case SUB_HALL_NEED_IDENTITY:
+        m_requester->endSeries();
         connection().disconnect();
-        showIdentityDialog();
-        return Reply::Answer;
+        return showIdentityDialog();
     }
-    return Reply::NoAnswer;
 }
 
-Reply Login::onSocketSubLogonSuccess(wire::Payload payload) {
+void Login::onSocketSubLogonSuccess(wire::Payload payload) {
     const auto head = payload.head<CMD_HallLogonSuccess>();
     if (!head)
-        return Reply::NoAnswer;
+        return;
+    // The lobby opens once the server has listed its rooms.
+    m_requester->awaitFurther(MISSION_LOGON_LISTS);
     if (session().m_byLogonKind == LOGON_KIND_ACCOUNT && !m_strAccounts.empty())
         m_pages->remember(m_strAccounts, m_strPassword, m_szPasswordMD5);
     m_strAccounts.clear();
@@ -240,13 +277,13 @@ Reply Login::onSocketSubLogonSuccess(wire::Payload payload) {
     storeLogonSuccess(*head, payload.from(sizeof *head), connection().getInetAddress().getIpValue());
     session().m_UserData.szPassword = m_szPasswordMD5;
     m_bank->onLoggedOn();
-    return Reply::Answer;
 }
 
-Reply Login::onSocketSubLogonFailure(wire::Payload payload) {
+void Login::onSocketSubLogonFailure(wire::Payload payload) {
     const auto failure = CMD_HallLogonFailure::read(payload);
     if (!failure)
-        return Reply::NoAnswer;
+        return;
+    m_requester->endSeries();
     connection().disconnect();
     if (failure->lResultCode == RESULT_NEED_IDENTITY)
         showIdentityDialog();
@@ -254,7 +291,6 @@ Reply Login::onSocketSubLogonFailure(wire::Payload payload) {
         PopupLayer::showPopup(NetUtil::ansi2utf8(failure->szDescribe.view()));
     m_strAccounts.clear();
     m_strPassword.clear();
-    return Reply::Answer;
 }
 
 void Login::onSocketSubServerList(wire::Payload payload) {
@@ -264,6 +300,7 @@ void Login::onSocketSubServerList(wire::Payload payload) {
 }
 
 void Login::onSocketSubListFinish() {
+    m_requester->endSeries();
     m_pConnectLayer->setVisible(false);
     m_pages->forgetUnrememberedPassword();
     showDialog(m_pLobbyLayer, this, 3)->updateUserInfo();

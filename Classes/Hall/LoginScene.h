@@ -55,10 +55,10 @@ private:
     void sendLoginDataYK();
     void enterRoomList();
 
-    Reply onMessageRead(TCP_Command command, wire::Payload payload) override;
-    Reply onLogonReply(std::uint16_t sub, wire::Payload payload);
-    Reply onSocketSubLogonSuccess(wire::Payload payload);
-    Reply onSocketSubLogonFailure(wire::Payload payload);
+    void onAnswer(int mission, TCP_Command command, wire::Payload payload) override;
+    void onLogonReply(std::uint16_t sub, wire::Payload payload);
+    void onSocketSubLogonSuccess(wire::Payload payload);
+    void onSocketSubLogonFailure(wire::Payload payload);
     void onSocketSubServerList(wire::Payload payload);
     void onSocketSubListFinish();
     NetDelegate& connection() const { return m_requester->connection(); }

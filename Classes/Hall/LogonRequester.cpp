@@ -4,21 +4,17 @@
 #include "Core/GlobalUnit.h"
 #include "Core/PopupLayer.h"
 
-#include <utility>
-
 namespace {
 
 constexpr float kFailOverConnectSeconds = 1;
 
 } // namespace
 
-LogonRequester::LogonRequester(Client& client, ConnectLayer* overlay)
-    : m_client(client), m_pConnectLayer(overlay), m_pNetDelegate(makeConnection(*this, {})) {}
+LogonRequester::LogonRequester(Client& client, HallAnswers answers, ConnectLayer* overlay)
+    : m_client(client), m_answers(answers), m_pConnectLayer(overlay), m_pNetDelegate(makeConnection(*this, {})) {}
 
 void LogonRequester::activeMission(int mission) {
-    // A handler that goes on to the next request has taken its reply as the answer.
-    if (std::exchange(m_judging, false))
-        endSeries();
+    m_followsAnswer = false;
     m_nMission = mission;
     m_unanswered = true;
     if (m_pNetDelegate->isConnected())
@@ -63,17 +59,30 @@ void LogonRequester::doMission() {
 
 void LogonRequester::endSeries() {
     m_unanswered = false;
+    m_followsAnswer = false;
     m_byLogonMode = LogonMode::None;
     m_nLogonTryIndex = 0;
     unschedule(&LogonRequester::LoginTimeOut);
     unschedule(&LogonRequester::ReplyTimeOut);
 }
 
+void LogonRequester::awaitFurther(int mission) {
+    endSeries();
+    m_nMission = mission;
+    m_unanswered = true;
+    m_followsAnswer = true;
+    scheduleOnce(&LogonRequester::ReplyTimeOut, kHallReplySeconds);
+}
+
 void LogonRequester::onMessageRead(TCP_Command command, wire::Payload payload) {
-    m_judging = true;
-    const Reply reply = m_client.onMessageRead(command, payload);
-    if (std::exchange(m_judging, false) && reply == Reply::Answer)
-        endSeries();
+    if (!isAnswer(m_answers, m_unanswered ? m_nMission : HallAnswer::kNoMission, command, payload.size()))
+        return;
+    // A list comes in several messages; the time-out bounds the silence between them.
+    if (isScheduled(&LogonRequester::ReplyTimeOut)) {
+        unschedule(&LogonRequester::ReplyTimeOut);
+        scheduleOnce(&LogonRequester::ReplyTimeOut, kHallReplySeconds);
+    }
+    m_client.onAnswer(m_nMission, command, payload);
 }
 
 void LogonRequester::onConnected() {
@@ -87,6 +96,9 @@ void LogonRequester::onConnectTimeout() {
 
 void LogonRequester::onDisconnected(SocketStatus status) {
     m_pConnectLayer->setVisible(false);
+    // What follows an answer is due from the server that gave it, and no other.
+    if (m_followsAnswer && (status == eSocketClosed || status == eSocketIoError))
+        return giveUp("SocketIoClosed");
     // Servers close a connection that has gone idle; that is no reason to log on again.
     if (status == eSocketClosed && m_unanswered)
         TryConnect();
@@ -116,13 +128,18 @@ void LogonRequester::LoginTimeOut(float) {
         connectToTakenAddress();
 }
 
-// A bank request that the server has and leaves unanswered is not worth another server's time: the player is told.
+// A bank request that the server has and leaves unanswered is not worth another server's time, and neither are the
+// lists that a log-on's success promises: the player is told.
 void LogonRequester::ReplyTimeOut(float) {
     base::log("ReplyTimeOut");
+    giveUp("ReplyTimeout");
+}
+
+void LogonRequester::giveUp(std::string_view textKey) {
     endSeries();
     m_pNetDelegate->disconnect();
     m_pConnectLayer->setVisible(false);
-    PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
+    PopupLayer::showUnlessShown(chinese(textKey));
 }
 
 bool LogonRequester::takeNextAddress() {

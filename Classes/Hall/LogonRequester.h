@@ -1,8 +1,10 @@
 // The log-on scene's connection and its fail-over. Before log-on the only known addresses are the loader's, so this
 // steps through those, and it also moves on when a server accepts the connection and then stays silent. A bank
-// request that goes unanswered is given up with a message. The scene owns it, as a child node.
+// request that goes unanswered is given up with a message. Of what the server sends, it passes on only what the
+// scene's table names as an answer to the request under way. The scene owns it, as a child node.
 #pragma once
 
+#include "Core/HallAnswers.h"
 #include "Hall/HallRequester.h"
 
 enum LogonMission {
@@ -13,11 +15,9 @@ enum LogonMission {
     MISSION_ENTER_ROOM_LIST = 20,
     MISSION_BANK_INFO = 90,
     MISSION_BANK_LOGON = 93,
+    /// Not a request: the server lists after a log-on's success, which the lobby waits for.
+    MISSION_LOGON_LISTS = 100,
 };
-
-/// What a message on the log-on connection was to the request under way. A reply that its handler drops, for its
-/// size or for a sub that it does not know, answers nothing: the request waits on as in silence.
-enum class Reply { Answer, NoAnswer };
 
 class LogonRequester : public engine::Node, private NetListener {
 public:
@@ -25,17 +25,22 @@ public:
     public:
         /// Sends the request with this id; the connection is open.
         virtual void doMission(int mission) = 0;
-        virtual Reply onMessageRead(TCP_Command command, wire::Payload payload) = 0;
+        /// A reply that answers `mission`, the request under way. Where it is the whole answer or the last part of
+        /// it, the handler says so with `endSeries` or `awaitFurther`.
+        virtual void onAnswer(int mission, TCP_Command command, wire::Payload payload) = 0;
 
     protected:
         ~Client() = default;
     };
 
-    LogonRequester(Client& client, ConnectLayer* overlay);
+    LogonRequester(Client& client, HallAnswers answers, ConnectLayer* overlay);
 
     void activeMission(int mission);
     /// The request is settled: nothing is waited for or repeated, and the next failure starts at the first address.
     void endSeries();
+    /// The request is settled, and the server has more to say: waits for the answer to `mission`, which sends
+    /// nothing, as long as for a reply. Silence or a cut line ends the wait with a message.
+    void awaitFurther(int mission);
 
     NetDelegate& connection() const { return *m_pNetDelegate.get(); }
 
@@ -55,17 +60,19 @@ private:
     void TryConnect();
     void LoginTimeOut(float);
     void ReplyTimeOut(float);
+    void giveUp(std::string_view textKey);
     /// Makes the next address the session's log-on server. When none is left, tells the player and answers false.
     bool takeNextAddress();
     void connectToTakenAddress();
 
     Client& m_client;
+    HallAnswers m_answers;
     ConnectLayer* m_pConnectLayer;
     engine::RefPtr<NetDelegate> m_pNetDelegate;
     int m_nMission = 0;
     bool m_unanswered = false;
-    /// While a reply's handler runs, until the reply is known to be an answer.
-    bool m_judging = false;
+    /// What is awaited follows an answer; no request of it could be sent again.
+    bool m_followsAnswer = false;
     /// The log-on or registration in flight; no other request is worth repeating after silence.
     LogonMode m_byLogonMode = LogonMode::None;
     std::size_t m_nLogonTryIndex = 0;

@@ -21,6 +21,15 @@ constexpr std::size_t kRowsPerPage = 5;
 constexpr float kRowHeight = 66;
 constexpr std::size_t kMostOnlineQueries = 1024;
 
+// Entering a room asks for nothing, and waits for nothing.
+constexpr HallAnswer kAnswers[] = {
+    {Room::MISSION_MATCH_INFO,
+     {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM, sizeof(tagMatchRankItem), sizeof(tagMatchRankItem)}},
+    {Room::MISSION_MATCH_INFO, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH}},
+    {Room::MISSION_ONLINE_COUNTS, {MAIN_HALL_LIST, SUB_HALL_ONLINE_COUNTS, sizeof(wire::U16)}},
+    {Room::MISSION_ONLINE_COUNTS, {MAIN_HALL_LIST, SUB_HALL_ONLINE_FINISH}},
+};
+
 } // namespace
 
 Scene* Room::createScene() {
@@ -28,8 +37,8 @@ Scene* Room::createScene() {
 }
 
 bool Room::init() {
-    m_requester =
-        HallRequester::addTo(this, *this, {.marksFailures = true, .rearmsAfterTimeOut = false, .reportsErrors = false});
+    m_requester = HallRequester::addTo(this, *this, kAnswers,
+                                       {.marksFailures = true, .rearmsAfterTimeOut = false, .reportsErrors = false});
     buildHeader();
     buildRows();
     m_ranking = hidden(add(MatchInfoLayer::create(this), {}, 5));
@@ -137,24 +146,23 @@ void Room::OnEnterGame(float) {
         director().pushScene(table);
 }
 
-void Room::onMessageRead(TCP_Command command, wire::Payload payload) {
-    const auto is = [command](std::uint16_t main, std::uint16_t sub) {
-        return command.wMainCmdID == main && command.wSubCmdID == sub;
-    };
-    if (is(MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM))
-        onRankItem(payload.exact<tagMatchRankItem>());
-    else if (is(MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH))
-        onRankFinish();
-    else if (is(MAIN_HALL_LIST, SUB_HALL_ONLINE_COUNTS))
-        onOnlineCounts(payload);
-    else if (is(MAIN_HALL_LIST, SUB_HALL_ONLINE_FINISH))
-        onOnlineFinish();
+void Room::onAnswer(int, TCP_Command command, wire::Payload payload) {
+    switch (command.wSubCmdID) {
+    case SUB_HALL_MATCH_RANK_ITEM:
+        return onRankItem(payload.padded<tagMatchRankItem>());
+    case SUB_HALL_MATCH_RANK_FINISH:
+        return onRankFinish();
+    case SUB_HALL_ONLINE_COUNTS:
+        return onOnlineCounts(payload);
+    case SUB_HALL_ONLINE_FINISH:
+        return onOnlineFinish();
+    }
 }
 
-void Room::onRankItem(const std::optional<tagMatchRankItem>& item) {
+void Room::onRankItem(const tagMatchRankItem& item) {
     // One too many is enough to know that the list is wrong.
-    if (item && m_rankItems.size() <= MatchInfoLayer::kRows)
-        m_rankItems.push_back(*item);
+    if (m_rankItems.size() <= MatchInfoLayer::kRows)
+        m_rankItems.push_back(item);
 }
 
 void Room::onRankFinish() {

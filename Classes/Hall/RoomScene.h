@@ -33,8 +33,8 @@ private:
     void sendEnterGame();
     void OnEnterGame(float);
 
-    void onMessageRead(TCP_Command command, wire::Payload payload) override;
-    void onRankItem(const std::optional<tagMatchRankItem>& item);
+    void onAnswer(int mission, TCP_Command command, wire::Payload payload) override;
+    void onRankItem(const tagMatchRankItem& item);
     void onRankFinish();
     void onOnlineCounts(wire::Payload payload);
     void onOnlineFinish();

@@ -16,6 +16,19 @@ namespace {
 constexpr std::pair<const char*, float> kTabs[] = {{"BaseInfo", -127}, {"DetailInfo", -3}, {"ChangePassWord", 122}};
 constexpr Vec2 kPasswordPlaces[] = {{-137, 51}, {-137, -12}, {-137, -75}};
 
+using Mission = UserInfoCenter::Mission;
+
+constexpr HallAnswer kAnswers[] = {
+    {Mission::MISSION_BASE_INFO, kOperateSuccess},
+    {Mission::MISSION_BASE_INFO, kOperateFailure},
+    {Mission::MISSION_DETAILS, kOperateSuccess},
+    {Mission::MISSION_DETAILS, kOperateFailure},
+    {Mission::MISSION_PASSWORD, kOperateSuccess},
+    {Mission::MISSION_PASSWORD, kOperateFailure},
+    {Mission::MISSION_QUERY, {MAIN_HALL_USER, SUB_HALL_PERSONAL_INFO, sizeof(CMD_PersonalInfo)}},
+    {Mission::MISSION_QUERY, kOperateFailure},
+};
+
 void storeField(tagPersonalInfo& info, std::uint16_t type, std::string_view text) {
     switch (type) {
     case FIELD_DESCRIBE2:
@@ -57,7 +70,7 @@ bool UserInfoCenter::Init(Lobby* lobby) {
     if (!ShadeLayer::init())
         return false;
     m_lobby = lobby;
-    m_requester = HallRequester::addTo(this, *this, {});
+    m_requester = HallRequester::addTo(this, *this, kAnswers, {});
     const Vec2 centre = addBackground("usercenter/m_picUserInfoBack_0.png")->getPosition();
     addButton(
         this, "usercenter/m_BaseInfoOkbtn", centre + Vec2{-70, -166}, [this] { onOk(); }, 5);
@@ -182,32 +195,27 @@ void UserInfoCenter::sendBaseInfo() {
                                        wire::bytesOf(request).first(request.messageSize()));
 }
 
-void UserInfoCenter::onMessageRead(TCP_Command command, wire::Payload payload) {
-    if (command.wMainCmdID != MAIN_HALL_USER)
-        return;
+void UserInfoCenter::onAnswer(int mission, TCP_Command command, wire::Payload payload) {
+    m_requester->finish();
     switch (command.wSubCmdID) {
     case SUB_HALL_OPERATE_SUCCESS:
-        m_requester->finish();
-        return onResult(payload);
+        return onResult(mission, payload);
     case SUB_HALL_OPERATE_FAILURE:
-        m_requester->finish();
         return showResultText(payload);
     case SUB_HALL_PERSONAL_INFO:
-        m_requester->finish();
         return onPersonalInfo(payload);
     }
 }
 
-void UserInfoCenter::onResult(wire::Payload payload) {
-    const auto result = CMD_HallOperateResult::read(payload);
-    if (!result)
-        return;
+// The request that it answers says what has changed.
+void UserInfoCenter::onResult(int mission, wire::Payload payload) {
+    const auto result = payload.padded<CMD_HallOperateResult>();
     const auto closeOnOk = [self = RefPtr(this)](int button) { self->OnModifyInfoSuccess(button); };
-    if (result->lResultCode != 0)
-        return showServerText(result->szDescribe.view(), closeOnOk);
-    if (m_page == PAGE_BASE)
+    if (result.lResultCode != 0)
+        return showServerText(result.szDescribe.view(), closeOnOk);
+    if (mission == MISSION_BASE_INFO)
         storeBaseInfo();
-    else if (m_page == PAGE_DETAIL)
+    else if (mission == MISSION_DETAILS)
         storeDetails();
     else
         storePassword();
@@ -215,11 +223,9 @@ void UserInfoCenter::onResult(wire::Payload payload) {
 }
 
 void UserInfoCenter::onPersonalInfo(wire::Payload payload) {
-    const auto head = payload.head<CMD_PersonalInfo>();
-    if (!head)
-        return;
-    session().m_PersonalInfo.dwUserID = head->dwUserID;
-    CRecvPacketHelper fields(payload.from(sizeof *head));
+    const auto head = payload.padded<CMD_PersonalInfo>();
+    session().m_PersonalInfo.dwUserID = head.dwUserID;
+    CRecvPacketHelper fields(payload.from(sizeof head));
     while (const auto field = fields.GetData())
         storeField(session().m_PersonalInfo, field->type, field->data.text());
     UpdateUserInfo();

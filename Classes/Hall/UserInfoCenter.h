@@ -17,9 +17,10 @@ public:
     /// Also gives up the request under way, whose overlay would otherwise greet the player next time.
     void close() override;
 
+    enum Mission { MISSION_BASE_INFO = 11, MISSION_DETAILS = 12, MISSION_PASSWORD = 13, MISSION_QUERY = 15 };
+
 private:
     enum Page { PAGE_BASE, PAGE_DETAIL, PAGE_PASSWORD, PAGE_COUNT };
-    enum Mission { MISSION_BASE_INFO = 11, MISSION_DETAILS = 12, MISSION_PASSWORD = 13, MISSION_QUERY = 15 };
 
     struct Tab {
         engine::Sprite* mark = nullptr;
@@ -39,8 +40,8 @@ private:
     void doMission(int mission) override;
     void sendBaseInfo();
 
-    void onMessageRead(TCP_Command command, wire::Payload payload) override;
-    void onResult(wire::Payload payload);
+    void onAnswer(int mission, TCP_Command command, wire::Payload payload) override;
+    void onResult(int mission, wire::Payload payload);
     void onPersonalInfo(wire::Payload payload);
     void storeBaseInfo();
     void storeDetails();

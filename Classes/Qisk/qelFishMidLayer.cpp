@@ -2,6 +2,7 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HallAnswers.h"
 #include "Core/PopupLayer.h"
 #include "Core/Widgets.h"
 #include "Qisk/GameQisk.h"
@@ -13,6 +14,16 @@
 using namespace engine;
 
 namespace NsQisk {
+
+namespace {
+
+constexpr int MISSION_RANKING = 10;
+constexpr HallAnswer kAnswers[] = {
+    {MISSION_RANKING, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM, sizeof(tagMatchRankItem), sizeof(tagMatchRankItem)}},
+    {MISSION_RANKING, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH}},
+};
+
+} // namespace
 
 qelFishMidLayer::qelFishMidLayer(GameQisk& table)
     : m_table(table), m_hall(makeConnection(*this, session().GetHallAddress())),
@@ -109,16 +120,18 @@ void qelFishMidLayer::ReplyTimeOut(float) {
     PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
 }
 
+// The reply's time-out runs while the ranking is awaited.
 void qelFishMidLayer::onMessageRead(TCP_Command command, wire::Payload payload) {
+    const bool awaited = isScheduled(&qelFishMidLayer::ReplyTimeOut);
+    if (!isAnswer(kAnswers, awaited ? MISSION_RANKING : HallAnswer::kNoMission, command, payload.size()))
+        return;
     m_table.connectLayer()->setVisible(false);
     awaitReply();
-    if (command.wMainCmdID != MAIN_HALL_USER)
-        return;
     if (command.wSubCmdID == SUB_HALL_MATCH_RANK_ITEM) {
         // One row too many is enough to know that the list will not be shown.
-        if (const auto row = payload.exact<tagMatchRankItem>(); row && m_RankList.size() <= kMatchPlaces)
-            m_RankList.push_back(*row);
-    } else if (command.wSubCmdID == SUB_HALL_MATCH_RANK_FINISH) {
+        if (m_RankList.size() <= kMatchPlaces)
+            m_RankList.push_back(payload.padded<tagMatchRankItem>());
+    } else {
         m_hall->disconnect();
         if (m_RankList.size() == kMatchPlaces)
             FlashRankInfo();

@@ -52,6 +52,9 @@ struct Account : Test, ScriptedHall {
     }
     void openBank(int tab) {
         press("login/bt_BankN.png");
+        hall.take(3, 513);
+        reply(514);
+        hall.take(3, 404);
         reply(403, RawRecord(30).i64(6, kScore).i64(14, kInsure));
         if (tab != 3)
             press(fmt::format("res/Bank/hall/bt_Tab{}N.png", tab));
@@ -303,13 +306,17 @@ TEST_F(Account, TheBanksOtherRequestsAreExactAndMalformedRepliesChangeNothing) {
                                                              {408, RawRecord(35)},
                                                              {406, RawRecord(133).text(4, "x")},
                                                              {900, RawRecord(3)}};
+    // None of them can be read as the look-up's answer, which is waited for as long as for silence.
+    press("Button_send");
+    EXPECT_EQ(hall.take(3, 407), RawRecord(33).text(1, "42"));
     for (const auto& [sub, data] : malformed) {
-        press("Button_send");
-        EXPECT_EQ(hall.take(3, 407), RawRecord(33).text(1, "42"));
         reply(sub, data);
-        EXPECT_FALSE(message() || hall.isConnected()) << sub;
+        EXPECT_FALSE(message()) << sub;
+        EXPECT_TRUE(hall.isConnected()) << sub;
         EXPECT_EQ(session().m_UserData.lInsure, kInsure) << sub;
     }
+    EXPECT_TRUE(waitUntil([this] { return message().has_value(); }, kHallReplySeconds));
+    EXPECT_EQ(dismiss(), chinese("ReplyTimeout"));
 
     for (const char* button : {"res/Bank/hall/bt_Tab2N.png", "res/Bank/hall/bt_DaysN.png", "Button_4"})
         press(button);

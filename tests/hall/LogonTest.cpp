@@ -403,8 +403,8 @@ TEST_F(Logon, AVisitorRefusedByTheBankIsAskedForAPasswordAndSendsWhatWasTyped) {
     for (const RawRecord& refusal : {RawRecord(4).u32(0, 3), RawRecord(3)}) {
         hall.send(3, 414, refusal);
         wait();
-        EXPECT_EQ(message(), std::nullopt) << refusal.size();
-        press("login/bt_BankN.png");
+        EXPECT_EQ(message(), chinese("BankLogonRefused")) << refusal.size();
+        pressOk();
         snapshot(fmt::format("bank-password-after-{}", refusal.size()));
         EXPECT_EQ(bankPasswordBox(), "") << refusal.size();
         wait();

@@ -18,14 +18,48 @@ constexpr std::int64_t kClickSpacingMs = 2000;
 constexpr Vec2 kPasswordPlaces[] = {{-142, 97}, {-142, 35}, {-142, -28}};
 constexpr const char* kTransferDone = " 赠送成功 ";
 
-/// A record that ends in a text, of which the server sends only as much as there is.
-template <class Record>
-std::optional<Record> readWithText(wire::Payload payload) {
-    if (!base::verify(payload.size() <= sizeof(Record), "msg size not equal!") ||
-        payload.size() < offsetof(Record, szDescribe))
-        return std::nullopt;
-    return payload.padded<Record>();
-}
+using Mission = BankLayerNew::Mission;
+
+// The bank's own replies, at the sizes that can be read. A summary of coins that ends in a text may leave its text out.
+constexpr HallReply kSummary{MAIN_HALL_USER, SUB_HALL_BANK_INFO, sizeof(tagInsureInfo)};
+constexpr HallReply kLogonRefusal{MAIN_HALL_USER, SUB_HALL_BANK_LOGON_FAILURE, 4};
+constexpr HallReply kMoved{MAIN_HALL_USER, SUB_HALL_INSURE_SUCCESS, offsetof(CMD_InsureSuccess, szDescribe),
+                           sizeof(CMD_InsureSuccess)};
+constexpr HallReply kRefusal{MAIN_HALL_USER, SUB_HALL_INSURE_FAILURE, offsetof(CMD_HallOperateResult, szDescribe) + 1,
+                             sizeof(CMD_HallOperateResult)};
+constexpr HallReply kTarget{MAIN_HALL_USER, SUB_HALL_INSURE_TARGET_INFO, sizeof(CMD_InsureTargetInfo)};
+constexpr HallReply kTransferred{MAIN_HALL_USER, SUB_HALL_INSURE_TRANSFER_DONE, sizeof(CMD_InsureTransferDone),
+                                 sizeof(CMD_InsureTransferDone)};
+constexpr HallReply kRecord{MAIN_HALL_USER, SUB_HALL_INSURE_RECORD, sizeof(tagInsureRecord)};
+constexpr HallReply kRecordsEnd{MAIN_HALL_USER, SUB_HALL_INSURE_RECORD_FINISH};
+
+constexpr HallAnswer kAnswers[] = {
+    {Mission::MISSION_BANK_INFO, kSummary},
+    {Mission::MISSION_BANK_INFO, kLogonRefusal},
+    {Mission::MISSION_BANK_INFO, kOperateFailure},
+    {Mission::MISSION_SAVE, kMoved},
+    {Mission::MISSION_SAVE, kRefusal},
+    {Mission::MISSION_SAVE, kOperateSuccess},
+    {Mission::MISSION_SAVE, kOperateFailure},
+    {Mission::MISSION_TAKE, kMoved},
+    {Mission::MISSION_TAKE, kRefusal},
+    {Mission::MISSION_TAKE, kOperateSuccess},
+    {Mission::MISSION_TAKE, kOperateFailure},
+    {Mission::MISSION_FIND_TARGET, kTarget},
+    {Mission::MISSION_FIND_TARGET, kRefusal},
+    {Mission::MISSION_FIND_TARGET, kOperateFailure},
+    {Mission::MISSION_TRANSFER, kTransferred},
+    {Mission::MISSION_TRANSFER, kRefusal},
+    {Mission::MISSION_TRANSFER, kOperateSuccess},
+    {Mission::MISSION_TRANSFER, kOperateFailure},
+    {Mission::MISSION_RECORDS, kRecord},
+    {Mission::MISSION_RECORDS, kRecordsEnd},
+    {Mission::MISSION_RECORDS, kOperateSuccess},
+    {Mission::MISSION_RECORDS, kOperateFailure},
+    {Mission::MISSION_PASSWORD, kRefusal},
+    {Mission::MISSION_PASSWORD, kOperateSuccess},
+    {Mission::MISSION_PASSWORD, kOperateFailure},
+};
 
 } // namespace
 
@@ -37,7 +71,7 @@ bool BankLayerNew::Init(Login* login) {
     if (!ShadeLayer::init())
         return false;
     m_login = login;
-    m_requester = HallRequester::addTo(this, *this, {});
+    m_requester = HallRequester::addTo(this, *this, kAnswers, {});
     Node* root = add(loadLayout("res/Bank/BankLayer.csb"), visibleCentre());
     root->setAnchorPoint(anchor::Centre);
     onPress(findChild<Button>(root, "ButtonCancel"), [this] { Cancel(); });
@@ -186,7 +220,7 @@ void BankLayerNew::sendBankOutScore(std::int64_t amount) {
          CMD_InsureTake{user.dwUserID, amount, user.szInsurePass, getMachineId(), session().m_byLogonKind});
 }
 
-void BankLayerNew::onMessageRead(TCP_Command command, wire::Payload payload) {
+void BankLayerNew::onAnswer(int mission, TCP_Command command, wire::Payload payload) {
     static constexpr std::pair<std::uint16_t, void (BankLayerNew::*)(wire::Payload)> kFinalReplies[] = {
         {SUB_HALL_BANK_INFO, &BankLayerNew::onBankInfo},
         {SUB_HALL_BANK_LOGON_FAILURE, &BankLayerNew::onRefusal},
@@ -195,19 +229,16 @@ void BankLayerNew::onMessageRead(TCP_Command command, wire::Payload payload) {
         {SUB_HALL_INSURE_TARGET_INFO, &BankLayerNew::onTargetInfo},
         {SUB_HALL_INSURE_RECORD_FINISH, &BankLayerNew::onRecordsFinish},
         {SUB_HALL_INSURE_TRANSFER_DONE, &BankLayerNew::onTransferDone},
-        {SUB_HALL_OPERATE_SUCCESS, &BankLayerNew::onResult},
         {SUB_HALL_OPERATE_FAILURE, &BankLayerNew::onRefusal},
     };
-    if (command.wMainCmdID != MAIN_HALL_USER)
-        return;
     if (command.wSubCmdID == SUB_HALL_INSURE_RECORD)
-        if (const auto record = payload.head<tagInsureRecord>())
-            m_records.add(*record);
+        return m_records.add(payload.padded<tagInsureRecord>());
+    m_requester->finish();
+    if (command.wSubCmdID == SUB_HALL_OPERATE_SUCCESS)
+        return onResult(mission, payload);
     for (const auto& [sub, handler] : kFinalReplies)
-        if (sub == command.wSubCmdID) {
-            m_requester->finish();
+        if (sub == command.wSubCmdID)
             return (this->*handler)(payload);
-        }
 }
 
 void BankLayerNew::onResultUnknown(int mission) {
@@ -219,33 +250,31 @@ void BankLayerNew::onResultUnknown(int mission) {
 }
 
 void BankLayerNew::onBankInfo(wire::Payload payload) {
-    if (const auto info = payload.head<tagInsureInfo>())
-        setInsureInfo(*info);
+    setInsureInfo(payload.padded<tagInsureInfo>());
 }
 
 void BankLayerNew::onRecvInsureSuccess(wire::Payload payload) {
-    if (const auto success = readWithText<CMD_InsureSuccess>(payload)) {
-        setAmounts(success->lScore, success->lInsure);
-        showServerText(success->szDescribe.view());
-    }
+    const auto success = payload.padded<CMD_InsureSuccess>();
+    setAmounts(success.lScore, success.lInsure);
+    showServerText(success.szDescribe.view());
 }
 
 void BankLayerNew::onRecvInsureFailure(wire::Payload payload) {
-    const auto failure = readWithText<CMD_HallOperateResult>(payload);
-    if (!failure || failure->szDescribe.empty())
+    const auto failure = payload.padded<CMD_HallOperateResult>();
+    if (failure.szDescribe.empty())
         return;
     // The server has no code for a wrong bank password; only its words tell.
-    if (NetUtil::ansi2utf8(failure->szDescribe.view()).starts_with(chinese("BankGetOutError")))
+    if (NetUtil::ansi2utf8(failure.szDescribe.view()).starts_with(chinese("BankGetOutError")))
         m_login->bank().setPassword({});
-    showServerText(failure->szDescribe.view());
+    showServerText(failure.szDescribe.view());
 }
 
 void BankLayerNew::onTargetInfo(wire::Payload payload) {
-    if (const auto target = payload.head<CMD_InsureTargetInfo>())
-        PopupLayer::showPopup(
-            fmt::format(" 您确定要给[{}] ID:{} 赠送 {} 游戏币? ", NetUtil::ansi2utf8(target->szNickName.view()),
-                        target->dwTargetGameID, m_transfer.amountText()),
-            POPUP_OK | POPUP_CANCEL, [self = RefPtr(this)](int button) { self->MakeSureToTranse(button); });
+    const auto target = payload.padded<CMD_InsureTargetInfo>();
+    PopupLayer::showPopup(
+        fmt::format(" 您确定要给[{}] ID:{} 赠送 {} 游戏币? ", NetUtil::ansi2utf8(target.szNickName.view()),
+                    target.dwTargetGameID, m_transfer.amountText()),
+        POPUP_OK | POPUP_CANCEL, [self = RefPtr(this)](int button) { self->MakeSureToTranse(button); });
 }
 
 void BankLayerNew::onRecordsFinish(wire::Payload) {
@@ -253,21 +282,18 @@ void BankLayerNew::onRecordsFinish(wire::Payload) {
 }
 
 void BankLayerNew::onTransferDone(wire::Payload payload) {
-    if (const auto done = payload.exact<CMD_InsureTransferDone>()) {
-        setAmounts(session().m_InsureInfo.lScore, done->lInsure);
-        PopupLayer::showPopup(kTransferDone);
-    }
+    setAmounts(session().m_InsureInfo.lScore, payload.padded<CMD_InsureTransferDone>().lInsure);
+    PopupLayer::showPopup(kTransferDone);
 }
 
-void BankLayerNew::onResult(wire::Payload payload) {
-    const auto result = CMD_HallOperateResult::read(payload);
-    if (!result)
-        return;
-    if (result->lResultCode != 0 || m_page == PAGE_CASH)
-        showServerText(result->szDescribe.view());
-    else if (m_page == PAGE_TRANSFER)
+// The request that it answers says what a success was.
+void BankLayerNew::onResult(int mission, wire::Payload payload) {
+    const auto result = payload.padded<CMD_HallOperateResult>();
+    if (result.lResultCode != 0 || mission == MISSION_SAVE || mission == MISSION_TAKE)
+        showServerText(result.szDescribe.view());
+    else if (mission == MISSION_TRANSFER)
         PopupLayer::showPopup(kTransferDone);
-    else if (m_page == PAGE_PASSWORD)
+    else if (mission == MISSION_PASSWORD)
         onPasswordChanged();
 }
 

@@ -21,6 +21,8 @@ public:
 
 private:
     enum Page { PAGE_TRANSFER, PAGE_RECORDS, PAGE_CASH, PAGE_PASSWORD, PAGE_COUNT };
+
+public:
     enum Mission {
         MISSION_PASSWORD = 13,
         MISSION_TRANSFER = 16,
@@ -31,6 +33,7 @@ private:
         MISSION_TAKE = 92,
     };
 
+private:
     struct Tab {
         engine::Button* resting = nullptr;
         engine::Button* chosen = nullptr;
@@ -64,7 +67,7 @@ private:
         m_requester->connection().sendData(MAIN_HALL_USER, sub, record);
     }
 
-    void onMessageRead(TCP_Command command, wire::Payload payload) override;
+    void onAnswer(int mission, TCP_Command command, wire::Payload payload) override;
     void onResultUnknown(int mission) override;
     void setAmounts(std::int64_t score, std::int64_t insure);
     void onBankInfo(wire::Payload payload);
@@ -73,7 +76,7 @@ private:
     void onTargetInfo(wire::Payload payload);
     void onRecordsFinish(wire::Payload);
     void onTransferDone(wire::Payload payload);
-    void onResult(wire::Payload payload);
+    void onResult(int mission, wire::Payload payload);
     void onRefusal(wire::Payload payload);
     void onPasswordChanged();
 

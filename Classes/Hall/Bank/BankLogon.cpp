@@ -1,5 +1,6 @@
 #include "Hall/Bank/BankLogon.h"
 
+#include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Core/JavaBridge.h"
 #include "Hall/Bank/BankLayerNew.h"
@@ -25,8 +26,8 @@ CMD_BankInfoQuery bankInfoQuery() {
     return {user.dwUserID, user.szInsurePass, session().m_byLogonKind};
 }
 
-BankLogon::BankLogon(Login& login, NetDelegate& connection)
-    : m_login(login), m_connection(connection),
+BankLogon::BankLogon(Login& login, LogonRequester& requester)
+    : m_login(login), m_requester(requester), m_connection(requester.connection()),
       m_pBankPassLayer(hidden(login.add(BankPassLayer::create(&login), {}, kPasswordZOrder))) {}
 
 void BankLogon::open() {
@@ -37,8 +38,12 @@ void BankLogon::open() {
 }
 
 void BankLogon::open(std::string password) {
-    m_strBankPass = std::move(password);
-    m_isLogonHash = false;
+    if (password.empty() && !hasOwnBankPassword()) {
+        useLogonHash();
+    } else {
+        m_strBankPass = std::move(password);
+        m_isLogonHash = false;
+    }
     m_login.activeMission(MISSION_BANK_LOGON);
 }
 
@@ -48,9 +53,15 @@ void BankLogon::setPassword(std::string password) {
     m_pBankPassLayer->setPassword(m_strBankPass);
 }
 
+// Nothing is left of a player whose log-on never reached the lobby.
 void BankLogon::onLoggedOn() {
     if (hasOwnBankPassword())
-        return;
+        setPassword({});
+    else
+        useLogonHash();
+}
+
+void BankLogon::useLogonHash() {
     tagUserData& user = session().m_UserData;
     user.szInsurePass = user.szPassword;
     m_strBankPass = user.szPassword.view();
@@ -77,31 +88,26 @@ void BankLogon::sendBankInfo() {
     m_connection.sendData(MAIN_HALL_USER, SUB_HALL_BANK_INFO_QUERY, bankInfoQuery());
 }
 
-Reply BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
+void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
+    m_requester.endSeries();
     switch (sub) {
     case SUB_HALL_BANK_LOGON_SUCCESS:
-        m_login.activeMission(MISSION_BANK_INFO);
-        return Reply::Answer;
+        return m_login.activeMission(MISSION_BANK_INFO);
     case SUB_HALL_BANK_INFO:
         return onRecvBankInfo(payload);
     case SUB_HALL_BANK_LOGON_FAILURE:
-        onRefused(payload);
-        return Reply::Answer;
+        return onRefused(payload);
     case SUB_HALL_OPERATE_SUCCESS:
     case SUB_HALL_OPERATE_FAILURE:
         return onResult(payload);
     }
-    return Reply::NoAnswer;
 }
 
-Reply BankLogon::onRecvBankInfo(wire::Payload payload) {
+void BankLogon::onRecvBankInfo(wire::Payload payload) {
     base::log("收到银行返回的消息 显示银行");
-    const auto summary = payload.head<tagInsureInfo>();
-    if (!summary)
-        return Reply::NoAnswer;
     m_connection.disconnect();
-    showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
-    return Reply::Answer;
+    if (const auto summary = payload.head<tagInsureInfo>())
+        showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
 }
 
 // Only a call for details keeps the password. Any other refusal, even one too short to read, has it asked for again.
@@ -116,16 +122,16 @@ void BankLogon::onRefused(wire::Payload payload) {
     }
     // The box is masked, so a refused password left in it would spoil every one typed after it.
     setPassword({});
-    showServerText(text, [this](int button) { menuLoginInsureFailed(button); });
+    const auto askAgain = [this](int button) { menuLoginInsureFailed(button); };
+    if (text.empty())
+        PopupLayer::showPopup(chinese("BankLogonRefused"), POPUP_OK, askAgain);
+    else
+        showServerText(text, askAgain);
 }
 
-Reply BankLogon::onResult(wire::Payload payload) {
-    const auto result = CMD_HallOperateResult::read(payload);
-    if (!result)
-        return Reply::NoAnswer;
+void BankLogon::onResult(wire::Payload payload) {
     m_connection.disconnect();
-    showServerText(result->szDescribe.view());
-    return Reply::Answer;
+    showResultText(payload);
 }
 
 void BankLogon::menuLoginNeedModify(int) {

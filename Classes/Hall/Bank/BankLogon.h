@@ -11,17 +11,17 @@ class BankLayerNew;
 class BankPassLayer;
 class Login;
 class ModifyInfoLayer;
-class NetDelegate;
 
 /// The request for the figures of the player's bank, which the bank itself makes too.
 CMD_BankInfoQuery bankInfoQuery();
 
 class BankLogon {
 public:
-    BankLogon(Login& login, NetDelegate& connection);
+    BankLogon(Login& login, LogonRequester& requester);
 
     /// Logs on to the bank, after asking for its password unless that is cached.
     void open();
+    /// With what the player has typed. Where the log-on's hash serves as the bank's password, an empty box sends that.
     void open(std::string password);
     /// The password for the next log-on, also as the password dialog's text. An empty one has it asked for again.
     void setPassword(std::string password);
@@ -33,17 +33,19 @@ public:
 
     void sendBankLogin();
     void sendBankInfo();
-    /// A message of `MAIN_HALL_USER`.
-    Reply onReply(std::uint16_t sub, wire::Payload payload);
+    /// An answer of `MAIN_HALL_USER` to the bank's log-on or to the query that follows it.
+    void onReply(std::uint16_t sub, wire::Payload payload);
 
 private:
-    Reply onRecvBankInfo(wire::Payload payload);
+    void useLogonHash();
+    void onRecvBankInfo(wire::Payload payload);
     void onRefused(wire::Payload payload);
-    Reply onResult(wire::Payload payload);
+    void onResult(wire::Payload payload);
     void menuLoginNeedModify(int button);
     void menuLoginInsureFailed(int button);
 
     Login& m_login;
+    LogonRequester& m_requester;
     NetDelegate& m_connection;
     std::string m_strBankPass; ///< empty when none is cached
     /// The cached password is the log-on's hash, which the session already holds as the bank's. Anything else was

@@ -2,11 +2,19 @@
 
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HallAnswers.h"
 #include "Hall/HallResult.h"
 #include "Hall/LoginScene.h"
 #include "Hall/PassPortID.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int MISSION_MODIFY_INFO = 94;
+constexpr HallAnswer kAnswers[] = {{MISSION_MODIFY_INFO, kOperateSuccess}, {MISSION_MODIFY_INFO, kOperateFailure}};
+
+} // namespace
 
 ModifyInfoLayer* ModifyInfoLayer::create(Login* login) {
     return engine::create<ModifyInfoLayer>(&ModifyInfoLayer::initWithLogin, login);
@@ -26,6 +34,12 @@ bool ModifyInfoLayer::initWithLogin(Login* login) {
     addButton(this, "common/bt_DlgCancel", centre + Vec2{80, -170}, [this] { onMenuClose(); });
     m_connection = makeConnection(*this, session().GetHallAddress());
     return true;
+}
+
+void ModifyInfoLayer::close() {
+    // The connection's end ends the wait.
+    m_connection->disconnect();
+    ShadeLayer::close();
 }
 
 void ModifyInfoLayer::onModify() {
@@ -65,10 +79,12 @@ void ModifyInfoLayer::showOverlay(bool shown) {
     m_login->getConnectLayer()->setVisible(shown);
 }
 
+// The reply's time-out runs while an answer is awaited.
 void ModifyInfoLayer::onMessageRead(TCP_Command command, wire::Payload payload) {
-    showOverlay(false);
-    if (command.wMainCmdID != MAIN_HALL_USER)
+    const bool awaited = isScheduled(&ModifyInfoLayer::ReplyTimeOut);
+    if (!isAnswer(kAnswers, awaited ? MISSION_MODIFY_INFO : HallAnswer::kNoMission, command, payload.size()))
         return;
+    showOverlay(false);
     switch (command.wSubCmdID) {
     case SUB_HALL_OPERATE_SUCCESS:
         m_connection->disconnect();

@@ -13,6 +13,9 @@ class ModifyInfoLayer : public ShadeLayer, private NetListener {
 public:
     static ModifyInfoLayer* create(Login* login);
 
+    /// Also gives up the request under way, whose time-out would otherwise come up over the lobby.
+    void close() override;
+
 private:
     bool initWithLogin(Login* login);
     void onModify();
