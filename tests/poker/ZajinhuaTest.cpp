@@ -233,6 +233,7 @@ TEST_F(Zajinhua, TheReadyClockEndsTheVisitUnlessASceneComes) {
     wait(10);
     ASSERT_FALSE(isInRoomList());
 
+    startRound(0, 0);
     sendGame(104, endRecord({}));
     wait(8.2);
     EXPECT_TRUE(isInRoomList());
@@ -250,11 +251,12 @@ TEST_F(Zajinhua, DropsOrCapsWhatNoServerShouldSend) {
     EXPECT_THAT(cards(), AllOf(SizeIs(12), Each(54)));
     EXPECT_TRUE(sees(kGiveUp));
 
-    for (unsigned chair = 0; chair < 4; ++chair)
-        sendGame(102, chairRecord(chair));
     for (unsigned turn = 0; turn < 8; ++turn)
         stake(turn % 4, 1, base::kLargestAmount, base::kLargestAmount, 2);
     EXPECT_THAT(chips(), SizeIs(200));
+    for (unsigned chair = 0; chair < 4; ++chair)
+        sendGame(102, chairRecord(chair));
+    stake(0, 1, 0, base::kLargestAmount, 2);
     EXPECT_TRUE(sentBy(kCompare, 1)) << "although nobody plays";
     sendGame(104, endRecord({base::kLargestAmount, 1, base::kLowestAmount, 0}).i64(72, 1));
     wait(0.3);
