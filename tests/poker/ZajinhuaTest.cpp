@@ -161,6 +161,15 @@ TEST_F(Zajinhua, ComparesByChoiceByTheClockAndStraightAwayBetweenTwo) {
     EXPECT_FALSE(sees("Atlas_Xijin"));
 }
 
+TEST_F(Zajinhua, BooksTheEndOfARoundThatThePlayerHasLostByComparing) {
+    startRound(0, 1);
+    compare(2, 1, 0, 1);
+    wait(2.1);
+    sendGame(104, endRecord({300, -300, 0, 0}));
+    press("Button_His");
+    EXPECT_EQ(textOf(*this, "Text_last2") + " " + textOf(*this, "Text_total2"), "-300 610");
+}
+
 TEST_F(Zajinhua, PlaysAutomaticallyAndOpensAfterTheLastRound) {
     startRound(0, 1);
     press("Button_9");
