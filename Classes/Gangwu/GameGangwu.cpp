@@ -133,19 +133,25 @@ void GameGangwu::OnSubGameStart(wire::Payload payload) {
     startTurn(start->wCurrentUser);
 }
 
+// Between rounds the clock is the ready clock, which a late bet must not stop.
 void GameGangwu::OnSubAddScore(wire::Payload payload) {
+    if (!isRoundOpen())
+        return;
     const auto bet = payload.exact<CMD_S_AddScore>();
     if (!bet)
         return KillGameClock();
     if (!verifyChair(bet->wAddScoreUser) || !verifyChairOrNobody(bet->wCurrentUser))
         return;
-    m_bets.m_lFollowScore = bet->lFollowScore;
-    m_bets.m_bShowHand = bet->bShowHand != 0;
-    m_bets.m_lCurrentScore[bet->wAddScoreUser] = bet->lCurrentScore;
-    if (isSeated() && bet->bActed[GetMeChairID()])
-        m_bets.m_bActionSent = true;
+    // The chair that has given up bets no more; what the server says of the turn still holds.
+    if (!m_cards.hasGivenUp(bet->wAddScoreUser)) {
+        m_bets.m_lFollowScore = bet->lFollowScore;
+        m_bets.m_bShowHand = bet->bShowHand != 0;
+        m_bets.m_lCurrentScore[bet->wAddScoreUser] = bet->lCurrentScore;
+        if (isSeated() && bet->bActed[GetMeChairID()])
+            m_bets.m_bActionSent = true;
+        PlaySound("sound/game/ADD_SCORE.wav");
+    }
     startTurn(bet->wCurrentUser);
-    PlaySound("sound/game/ADD_SCORE.wav");
 }
 
 void GameGangwu::OnSubSendCard(wire::Payload payload) {
@@ -175,7 +181,7 @@ void GameGangwu::OnSubGiveUp(wire::Payload payload) {
 
 void GameGangwu::OnSubGameEnd(wire::Payload payload) {
     const auto end = payload.exact<CMD_S_GameEnd>();
-    if (!end)
+    if (!end || !isRoundOpen())
         return;
     refresh(); // the last bets may have come in this frame, and the figures rest between rounds
     for (Chair chair = 0; chair < kChairs; ++chair) {

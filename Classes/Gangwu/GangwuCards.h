@@ -29,6 +29,7 @@ public:
     /// Deals what is queued, or redraws what has been dealt.
     void SendCard(bool animated);
     void giveUp(Chair chair);
+    bool hasGivenUp(Chair chair) const { return chair == m_wGiveUpUser; }
     /// Turns the hidden cards up, as soon as the deal is over.
     void reveal(const NsGangwu::ByteByChair& hiddenCards);
     void peek(Chair chair);

@@ -88,6 +88,7 @@ void OxTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
 void OxTable::OnSubCallBanker(std::uint16_t chair) {
     if (!verifyChairOrNobody(chair))
         return;
+    m_phase = RoundPhase::Calling;
     SetGameStatus(GS_CALL_BANKER);
     hideTurnMarks();
     askForCall(chair);
@@ -109,6 +110,7 @@ void OxTable::OnBanker(bool call) {
 void OxTable::OnSubGameStart(std::int64_t highestBet, std::uint16_t banker, const ByChair<std::uint8_t>& playStatus) {
     if (!verifyChairOrNobody(banker))
         return;
+    m_phase = RoundPhase::Betting;
     SetGameStatus(GS_OPEN_CARD);
     m_cbPlayStatus = playStatus;
     m_cbOpenOx.fill(NOT_OPENED);
@@ -137,6 +139,9 @@ void OxTable::OnSubAddScore(wire::Payload payload) {
     const auto bet = payload.exact<CMD_S_AddScore>();
     if (!bet || !verifyChair(bet->wAddScoreUser))
         return;
+    // A bet before the start, after the deal or from a chair that has left the round would stay on the table.
+    if (m_phase != RoundPhase::Betting || !plays(bet->wAddScoreUser))
+        return;
     SetUserTableScore(bet->wAddScoreUser, bet->lAddScoreCount);
     if (IsCurrentUser(bet->wAddScoreUser))
         m_prompts->withdrawBets();
@@ -154,6 +159,8 @@ void OxTable::OnSubPlayerExit(wire::Payload payload) {
 }
 
 void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
+    if (isRoundOpen())
+        m_phase = RoundPhase::Opening;
     if (!isChair(GetMeChairID()))
         return;
     m_prompts->clear();
@@ -210,7 +217,11 @@ void OxTable::OnSubOpenCard(wire::Payload payload) {
         PlaySound("sound/game/OPEN_CARD.wav");
 }
 
+// A server may send the end again, or with no round begun: it ends nothing, and books nothing.
 void OxTable::OnSubGameEnd(const RoundEnd& end) {
+    if (!isRoundOpen())
+        return;
+    m_phase = RoundPhase::None;
     SetGameStatus(GAME_STATUS_FREE);
     KillGameClock();
     m_cbOpenOx = end.opened.value_or(m_cbOpenOx);
@@ -283,6 +294,8 @@ void OxTable::showStartBt() {
 void OxTable::restoreScene(const Scene& scene) {
     if (!verifyChairOrNobody(scene.callBanker) || !verifyChairOrNobody(scene.banker))
         return;
+    // A player who comes back while a round goes on sees its end as anybody at the table does.
+    m_phase = phaseOf(scene.status);
     SetGameStatus(scene.status);
     m_times = scene.times;
     for (std::uint16_t chair = 0; isChair(chair); ++chair)
@@ -304,6 +317,19 @@ void OxTable::restoreScene(const Scene& scene) {
         m_prompts->offerBets(scene.highestBet, m_times.cbTimeAddScore);
     m_prompts->show(OxPrompts::WaitJetton, true);
     SetGameClock(GetMeChairID(), CLOCK_ACTION, m_times.cbTimeAddScore);
+}
+
+OxTable::RoundPhase OxTable::phaseOf(std::uint8_t sceneStatus) {
+    switch (sceneStatus) {
+    case GS_CALL_BANKER:
+        return RoundPhase::Calling;
+    case GS_ADD_SCORE:
+        return RoundPhase::Betting;
+    case GS_OPEN_CARD:
+        return RoundPhase::Opening;
+    default:
+        return RoundPhase::None;
+    }
 }
 
 void OxTable::restoreFreeScene() {
@@ -446,6 +472,7 @@ void OxTable::OnMessageTip(int phrase) {
 }
 
 void OxTable::initGameClientEngine() {
+    m_phase = RoundPhase::None;
     SetGameStatus(GAME_STATUS_FREE);
     disownClock();
     m_cbPlayStatus = {};

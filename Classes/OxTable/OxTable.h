@@ -61,6 +61,14 @@ protected:
     bool plays(std::uint16_t chair) const { return isChair(chair) && m_cbPlayStatus[chair] != 0; }
 
 private:
+    /// How far the server has taken the round. The game status cannot tell the bets from the opening, since the start
+    /// already sets the status of the opening.
+    enum class RoundPhase { None, Calling, Betting, Opening };
+
+    /// From a round's call, start or scene, but the free one, to its end: only then does an end count.
+    bool isRoundOpen() const { return m_phase != RoundPhase::None; }
+    static RoundPhase phaseOf(std::uint8_t sceneStatus);
+
     void OnSubAddScore(wire::Payload payload);
     void OnSubPlayerExit(wire::Payload payload);
     void OnSubOpenCard(wire::Payload payload);
@@ -115,6 +123,7 @@ private:
     OxHistory* m_history = nullptr;
 
     NsOxTable::tagTimes m_times;
+    RoundPhase m_phase = RoundPhase::None;
     std::uint16_t m_wBankerUser = INVALID_CHAIR;
     ByChair<std::uint8_t> m_cbPlayStatus{};
     ByChair<std::uint8_t> m_cbOpenOx{};

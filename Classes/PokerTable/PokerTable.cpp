@@ -119,6 +119,7 @@ void PokerTable::onEventSceneMessage(std::uint8_t status, wire::Payload payload)
 }
 
 void PokerTable::enterFreeScene() {
+    m_bRoundOpen = false;
     SetGameStatus(GAME_STATUS_FREE);
     if (!isMatchRoom() && !isMeReady())
         sendReady();
@@ -126,17 +127,20 @@ void PokerTable::enterFreeScene() {
 }
 
 void PokerTable::enterPlayingScene() {
+    m_bRoundOpen = true;
     SetGameStatus(GS_PLAYING);
     HideOrShowStartBtn(me().cbUserStatus == USER_STATUS_PLAYING ? StartPanel::None : StartPanel::ChangeTableOnly);
 }
 
 void PokerTable::enterRound() {
+    m_bRoundOpen = true;
     SetGameStatus(GS_PLAYING);
     KillGameClock();
     HideOrShowStartBtn(StartPanel::None);
 }
 
 void PokerTable::endRound(std::uint32_t readySeconds) {
+    m_bRoundOpen = false;
     SetGameStatus(GAME_STATUS_FREE);
     HideOrShowStartBtn(StartPanel::StartAndChangeTable);
     KillGameClock();

@@ -68,6 +68,9 @@ protected:
     void enterRound();
     /// Offers the next round for so many seconds, after which the player leaves.
     void endRound(std::uint32_t readySeconds);
+    /// From a round's start or playing scene to its end. Only then do its stakes and its end count: a server may send
+    /// them late or twice. The game status cannot tell, since a player who has lost is free before the round ends.
+    bool isRoundOpen() const { return m_bRoundOpen; }
 
     History& historyOf(std::uint16_t chair) { return m_history.at(chair); }
     void bookResult(std::uint16_t chair, std::int64_t result);
@@ -97,4 +100,5 @@ private:
     std::vector<engine::Vec2> m_ptClock;
     std::vector<History> m_history;
     bool m_stale = true;
+    bool m_bRoundOpen = false;
 };

@@ -205,19 +205,23 @@ void GameZajinhua::OnSubGameStart(wire::Payload payload) {
 
 void GameZajinhua::OnSubAddScore(wire::Payload payload) {
     const auto stake = payload.exact<CMD_S_AddScore>();
-    if (!stake || !verifyChair(stake->wAddScoreUser))
+    if (!stake || !verifyChair(stake->wAddScoreUser) || !isRoundOpen())
         return;
     verifyChair(stake->wCurrentUser); // the stake counts even when the turn goes to nobody
     const Chair chair = stake->wAddScoreUser;
     m_round.m_wCurrentUser = stake->wCurrentUser;
     m_round.m_cbCurrentRound = stake->cbCurrentRound;
     m_round.m_lCurrentTimes = stake->lCurrentTimes;
-    m_round.m_lTableScore[chair] = base::saturatingAdd(m_round.m_lTableScore[chair], stake->lAddScore);
+    // A chair that has given up or lost puts nothing more in; a server passes the turn on after a give-up with a stake
+    // of nothing from that chair.
+    if (m_round.m_cbPlayStatus[chair]) {
+        m_round.m_lTableScore[chair] = base::saturatingAdd(m_round.m_lTableScore[chair], stake->lAddScore);
+        m_pot.AddJettonAction(m_wViewChairID[chair], stake->lAddScore);
+        PlaySound("sound/game/ADD_SCORE.wav");
+    }
     if (!isMyTurn())
         m_moves.SetCompareCard(false);
     startTurn();
-    m_pot.AddJettonAction(m_wViewChairID[chair], stake->lAddScore);
-    PlaySound("sound/game/ADD_SCORE.wav");
 }
 
 void GameZajinhua::OnSubLookCard(wire::Payload payload) {
@@ -288,7 +292,7 @@ void GameZajinhua::OnSubOpenCardDraw(wire::Payload payload) {
 
 void GameZajinhua::OnSubGameEnd(wire::Payload payload) {
     const auto end = payload.exact<CMD_S_GameEnd>();
-    if (!end)
+    if (!end || !isRoundOpen())
         return;
     stopShows();
     m_moves.btnUpdateShowControl(false);

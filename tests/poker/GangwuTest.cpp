@@ -91,6 +91,7 @@ TEST_F(Gangwu, ARoundGoesFromRaisesToAShowHand) {
     EXPECT_EQ(textOf(*this, "AtlasLabel"), "1.0000");
     snapshot("stud-end");
 
+    startRound(0);
     endRound(0);
     EXPECT_THAT(findAll("AtlasLabel_Lose"), AllOf(SizeIs(2), Each(Field(&ShownNode::text, ".0"))));
     press("Button_His");
@@ -137,6 +138,7 @@ TEST_F(Gangwu, GivingUpByButtonOrByTheClockKeepsTheCardsHidden) {
 }
 
 TEST_F(Gangwu, RestoresARoundAndPeeks) {
+    startRound(0);
     endRound(0);
     sendScene(100, playingScene());
     EXPECT_THAT(cards(), ElementsAre(kBack, 14, 15, 0, kBack, 1, 64));

@@ -161,6 +161,15 @@ TEST_F(Zajinhua, ComparesByChoiceByTheClockAndStraightAwayBetweenTwo) {
     EXPECT_FALSE(sees("Atlas_Xijin"));
 }
 
+TEST_F(Zajinhua, BooksTheEndOfARoundThatThePlayerHasLostByComparing) {
+    startRound(0, 1);
+    compare(2, 1, 0, 1);
+    wait(2.1);
+    sendGame(104, endRecord({300, -300, 0, 0}));
+    press("Button_His");
+    EXPECT_EQ(textOf(*this, "Text_last2") + " " + textOf(*this, "Text_total2"), "-300 610");
+}
+
 TEST_F(Zajinhua, PlaysAutomaticallyAndOpensAfterTheLastRound) {
     startRound(0, 1);
     press("Button_9");
@@ -233,6 +242,7 @@ TEST_F(Zajinhua, TheReadyClockEndsTheVisitUnlessASceneComes) {
     wait(10);
     ASSERT_FALSE(isInRoomList());
 
+    startRound(0, 0);
     sendGame(104, endRecord({}));
     wait(8.2);
     EXPECT_TRUE(isInRoomList());
@@ -250,11 +260,12 @@ TEST_F(Zajinhua, DropsOrCapsWhatNoServerShouldSend) {
     EXPECT_THAT(cards(), AllOf(SizeIs(12), Each(54)));
     EXPECT_TRUE(sees(kGiveUp));
 
-    for (unsigned chair = 0; chair < 4; ++chair)
-        sendGame(102, chairRecord(chair));
     for (unsigned turn = 0; turn < 8; ++turn)
         stake(turn % 4, 1, base::kLargestAmount, base::kLargestAmount, 2);
     EXPECT_THAT(chips(), SizeIs(200));
+    for (unsigned chair = 0; chair < 4; ++chair)
+        sendGame(102, chairRecord(chair));
+    stake(0, 1, 0, base::kLargestAmount, 2);
     EXPECT_TRUE(sentBy(kCompare, 1)) << "although nobody plays";
     sendGame(104, endRecord({base::kLargestAmount, 1, base::kLowestAmount, 0}).i64(72, 1));
     wait(0.3);

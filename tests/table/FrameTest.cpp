@@ -279,6 +279,7 @@ TEST_F(MatchFrame, BeingMovedOffAMatchTableWaitsForTheNextSeat) {
     EXPECT_EQ(game.take(100, 1), kOption);
     EXPECT_THAT(game.received(), IsEmpty());
 
+    beginRound();
     sendGame(104, RawRecord(45)); // nobody has cards
     EXPECT_TRUE(waitUntil([this] { return game.take(3, 10).has_value(); }, 6.2));
 }

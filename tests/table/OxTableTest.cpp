@@ -84,6 +84,21 @@ struct OxTable : ScriptedTable {
         sendGame(103, rules.kind == KIND_OX ? RawRecord(20).raw(0, kNoOx).raw(5, cards) : RawRecord().raw(0, cards));
     }
 
+    /// Nobody had cards, and the player won so much.
+    RawRecord roundEndWon(std::int64_t score) const {
+        return rules.kind == KIND_OX ? RawRecord(258).i64(130 + 8, score).i64(194 + 8, score)
+                                     : RawRecord(45).i64(16 + 8, score);
+    }
+
+    void sendBet(unsigned chair, std::int64_t amount) { sendGame(101, RawRecord(10).u16(0, chair).i64(2, amount)); }
+
+    /// The panel shows the figures as they were when it was opened.
+    void reopenHistory() {
+        if (sees("gameres/bt_HideHistoryN.png"))
+            press("gameres/bt_HideHistoryN.png");
+        press("gameres/bt_ShowHistoryN.png");
+    }
+
     std::vector<std::string> betTitles() const {
         std::vector<std::string> titles;
         for (const ShownNode& button : findAll(kBet))
@@ -249,6 +264,47 @@ TEST_P(BothOxTables, DropMessagesAboutChairsThatDoNotExist) {
     EXPECT_THAT(log().assertions(), SizeIs(5));
 }
 
+TEST_P(BothOxTables, BookEachRoundOnceAndNoRoundFromNothing) {
+    startRound(0, 1);
+    sendGame(104, roundEndWon(300));
+    sendGame(104, roundEndWon(300));
+    reopenHistory();
+    EXPECT_TRUE(sees("300") && sees("3,0302")) << "the end came twice";
+    snapshot(PrintToString(GetParam()) + "-booked-once");
+
+    sendScene(0, scene(0));
+    sendGame(104, roundEndWon(300));
+    reopenHistory();
+    EXPECT_TRUE(sees("-2,0001") && sees("3,0002")) << "an end with no round begun";
+
+    sendScene(102, scene(3));
+    sendGame(104, roundEndWon(300));
+    reopenHistory();
+    EXPECT_TRUE(sees("300") && sees("3,0302")) << "the end of a round that the player came back into";
+}
+
+TEST_P(BothOxTables, TakeBetsOnlyWhileTheyAreOpenAndFromPlayers) {
+    const auto shownAfterBet = [this](std::int64_t amount) {
+        sendBet(0, amount);
+        return sees(std::to_string(amount));
+    };
+    sendScene(0, scene(0));
+    sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, 1));
+    EXPECT_FALSE(shownAfterBet(71)) << "while the banker is called";
+    startRound(100, 1);
+    EXPECT_FALSE(sees("71"));
+    EXPECT_TRUE(shownAfterBet(72));
+    deal(kOxNine);
+    EXPECT_FALSE(shownAfterBet(73)) << "after the deal";
+    sendGame(104, roundEndWon(0));
+    EXPECT_FALSE(shownAfterBet(74)) << "after the end";
+    startRound(100, 1);
+    EXPECT_FALSE(sees("74"));
+    snapshot(PrintToString(GetParam()) + "-next-bets");
+    sendGame(102, RawRecord(2).u16(0, 0));
+    EXPECT_FALSE(shownAfterBet(75)) << "from a chair that has left the round";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripted, BothOxTables, ValuesIn(kGames));
 
 struct FourSeats : Test, OxTable {
@@ -300,9 +356,10 @@ TEST_F(FourSeats, ARevealEndsWhenTheBankerHasGoneOrTheTableIsCleared) {
     sendGame(104, roundEnd());
     EXPECT_TRUE(waitFor(kStart, 6));
 
+    startRound(0, 3, false);
     sendGame(104, roundEnd());
     wait(0.6);
-    press(kStart);
+    press("gameres/bt_SwitchTableN.png");
     wait(6);
     EXPECT_THAT(picturesLike("pic_SmallCard"), IsEmpty());
     EXPECT_FALSE(sees(kStart));
