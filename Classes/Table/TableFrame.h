@@ -163,6 +163,7 @@ private:
 
     void onTimer(float);
     void LogonTimeOut(float);
+    void endLogonWait();
     void popTable();
 
     TableRules m_rules;
