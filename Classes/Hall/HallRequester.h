@@ -6,6 +6,7 @@
 
 #include "Core/ConnectLayer.h"
 #include "Core/GlobalUnit.h"
+#include "Core/NetworkCheck.h"
 #include "net/NetDelegate.h"
 
 /// The message that no hall server answers, with a mark before its closing blank.
@@ -75,4 +76,5 @@ private:
     Repeat m_repeat = Repeat::Freely;
     /// From the start of a request until its final reply has come or it has failed.
     bool m_busy = false;
+    NetworkCheck m_networkCheck;
 };

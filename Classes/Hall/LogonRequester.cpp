@@ -19,6 +19,7 @@ void LogonRequester::activeMission(int mission) {
     // A handler that goes on to the next request has taken its reply as the answer.
     if (std::exchange(m_judging, false))
         endSeries();
+    m_networkCheck.cancel();
     m_nMission = mission;
     m_unanswered = true;
     if (m_pNetDelegate->isConnected())
@@ -92,13 +93,16 @@ void LogonRequester::onDisconnected(SocketStatus status) {
         TryConnect();
 }
 
+// No attempt runs while the network is checked, and the overlay stays as it is.
 void LogonRequester::onExceptionCaught(SocketStatus status) {
-    m_pNetDelegate->disconnect();
     base::log("onExceptionCaught: {}", static_cast<int>(status));
-    if (isNetworkUp())
-        return TryConnect();
     unschedule(&LogonRequester::LoginTimeOut);
-    PopupLayer::showUnlessShown(chinese("ConnectException"));
+    m_networkCheck.start([this](bool networkUp) {
+        m_pNetDelegate->disconnect();
+        if (networkUp)
+            return TryConnect();
+        PopupLayer::showUnlessShown(chinese("ConnectException"));
+    });
 }
 
 void LogonRequester::TryConnect() {

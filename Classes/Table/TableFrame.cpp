@@ -140,6 +140,7 @@ void TableFrame::LogonTimeOut(float) {
 // wait, such as the fishing lobby's ranking, which is none of the log-on's.
 void TableFrame::endLogonWait() {
     unschedule(&TableFrame::LogonTimeOut);
+    m_networkCheck.cancel();
     m_pConnectLayer->setVisible(false);
 }
 
@@ -169,11 +170,17 @@ void TableFrame::onDisconnected(SocketStatus status) {
         onConnectionLost("SocketIoClosed");
 }
 
+// The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void TableFrame::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
-    endLogonWait();
-    // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
-    onConnectionLost(isNetworkUp() ? "ServerUnreachable" : "ConnectException");
+    unschedule(&TableFrame::LogonTimeOut);
+    if (!m_pConnectLayer->isVisible())
+        m_pConnectLayer->setVisible(true);
+    m_networkCheck.start([this](bool networkUp) {
+        endLogonWait();
+        // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
+        onConnectionLost(networkUp ? "ServerUnreachable" : "ConnectException");
+    });
 }
 
 // A farewell that is up, or waits behind a later box, holds the server's reason for closing. Any other box is

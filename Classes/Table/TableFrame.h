@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/ConnectLayer.h"
+#include "Core/NetworkCheck.h"
 #include "Table/UserInfo.h"
 #include "net/NetDelegate.h"
 
@@ -176,4 +177,5 @@ private:
     std::uint8_t m_cbSceneStatus = GAME_STATUS_FREE;
     GameClock m_clock;
     bool m_leaving = false;
+    NetworkCheck m_networkCheck;
 };
