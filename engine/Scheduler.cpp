@@ -16,18 +16,30 @@ void Scheduler::removePoll(const void* owner) {
             poll->owner = nullptr;
 }
 
-void Scheduler::runOnMainThread(std::function<void()> function) {
-    const std::lock_guard lock(m_queueMutex);
-    m_queue.push_back(std::move(function));
+void MainThreadQueue::runOnMainThread(std::function<void()> function) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_closed)
+        m_functions.push_back(std::move(function));
 }
 
-std::vector<std::function<void()>> Scheduler::takeQueue() {
-    const std::lock_guard lock(m_queueMutex);
-    return std::exchange(m_queue, {});
+std::vector<std::function<void()>> MainThreadQueue::take() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_functions, {});
+}
+
+void MainThreadQueue::close() {
+    std::vector<std::function<void()>> dropped;
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+    dropped.swap(m_functions);
+}
+
+Scheduler::~Scheduler() {
+    m_queue->close();
 }
 
 void Scheduler::runQueuedFunctions() {
-    for (const auto& function : takeQueue())
+    for (const auto& function : m_queue->take())
         function();
 }
 

@@ -109,7 +109,3 @@ engine::RefPtr<NetDelegate> makeConnection(NetListener& listener, const InetAddr
     connection->setInetAddress(address);
     return connection;
 }
-
-bool isNetworkUp() {
-    return InetAddress::resolve(option("ProbeHost")).has_value();
-}

@@ -122,6 +122,3 @@ inline constexpr float kHallReplySeconds = 10;
 
 /// A connection to `address` with the operator's coding tables, not connected yet.
 engine::RefPtr<NetDelegate> makeConnection(NetListener& listener, const InetAddress& address);
-/// Whether the device reaches the network at all, which tells a dead network from a dead server. It blocks while
-/// the resolver works.
-bool isNetworkUp();

@@ -39,6 +39,7 @@ bool HallRequester::activeMission(int mission, Repeat repeat) {
 
 void HallRequester::finish() {
     m_busy = false;
+    m_networkCheck.cancel();
     unschedule(&HallRequester::LoginTimeOut);
     unschedule(&HallRequester::ReplyTimeOut);
     m_overlay->setVisible(false);
@@ -97,11 +98,15 @@ void HallRequester::onDisconnected(SocketStatus status) {
         giveUp(status == eSocketIoError && !m_habits.reportsErrors ? "" : "SocketIoClosed");
 }
 
+// No attempt runs while the network is checked, and the overlay stays.
 void HallRequester::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
-    if (isNetworkUp())
-        return failOver(Failure::Refused);
-    giveUp("ConnectException");
+    unschedule(&HallRequester::LoginTimeOut);
+    m_networkCheck.start([this](bool networkUp) {
+        if (networkUp)
+            return failOver(Failure::Refused);
+        giveUp("ConnectException");
+    });
 }
 
 void HallRequester::giveUp(std::string_view textKey) {

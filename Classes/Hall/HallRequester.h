@@ -8,6 +8,7 @@
 #include "Core/ConnectLayer.h"
 #include "Core/GlobalUnit.h"
 #include "Core/HallAnswers.h"
+#include "Core/NetworkCheck.h"
 #include "net/NetDelegate.h"
 
 /// The message that no hall server answers, with a mark before its closing blank.
@@ -79,4 +80,5 @@ private:
     Repeat m_repeat = Repeat::Freely;
     /// From the start of a request until its final reply has come or it has failed.
     bool m_busy = false;
+    NetworkCheck m_networkCheck;
 };

@@ -15,6 +15,7 @@ LogonRequester::LogonRequester(Client& client, HallAnswers answers, ConnectLayer
 
 void LogonRequester::activeMission(int mission) {
     m_followsAnswer = false;
+    m_networkCheck.cancel();
     m_nMission = mission;
     m_unanswered = true;
     if (m_pNetDelegate->isConnected())
@@ -104,13 +105,16 @@ void LogonRequester::onDisconnected(SocketStatus status) {
         TryConnect();
 }
 
+// No attempt runs while the network is checked, and the overlay stays as it is.
 void LogonRequester::onExceptionCaught(SocketStatus status) {
-    m_pNetDelegate->disconnect();
     base::log("onExceptionCaught: {}", static_cast<int>(status));
-    if (isNetworkUp())
-        return TryConnect();
     unschedule(&LogonRequester::LoginTimeOut);
-    PopupLayer::showUnlessShown(chinese("ConnectException"));
+    m_networkCheck.start([this](bool networkUp) {
+        m_pNetDelegate->disconnect();
+        if (networkUp)
+            return TryConnect();
+        PopupLayer::showUnlessShown(chinese("ConnectException"));
+    });
 }
 
 void LogonRequester::TryConnect() {

@@ -76,4 +76,5 @@ private:
     /// The log-on or registration in flight; no other request is worth repeating after silence.
     LogonMode m_byLogonMode = LogonMode::None;
     std::size_t m_nLogonTryIndex = 0;
+    NetworkCheck m_networkCheck;
 };

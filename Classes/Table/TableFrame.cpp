@@ -130,12 +130,18 @@ bool TableFrame::ensureConnected() {
 
 // The server has taken the connection and does not answer the log-on. The player is told, and can leave or ask again.
 void TableFrame::LogonTimeOut(float) {
-    if (!m_pConnectLayer->isVisible())
-        return;
     base::log("{}LogonTimeOut", m_rules.logPrefix);
-    m_pConnectLayer->setVisible(false);
+    endLogonWait();
     connection().disconnect();
     PopupLayer::showUnlessShown(chinese("ReplyTimeout"));
+}
+
+// Whichever way the log-on ends, nothing is left to cut the table later: the overlay may be shown again by another
+// wait, such as the fishing lobby's ranking, which is none of the log-on's.
+void TableFrame::endLogonWait() {
+    unschedule(&TableFrame::LogonTimeOut);
+    m_networkCheck.cancel();
+    m_pConnectLayer->setVisible(false);
 }
 
 // ---- The connection's events
@@ -152,23 +158,29 @@ void TableFrame::onConnected() {
 void TableFrame::onConnectTimeout() {
     if (m_rules.logsDetails)
         base::log("{}onConnectTimeout", m_rules.logPrefix);
-    m_pConnectLayer->setVisible(false);
+    endLogonWait();
     showFarewell(chinese("ConnectTimeout"));
 }
 
 void TableFrame::onDisconnected(SocketStatus status) {
     if (m_rules.logsDetails)
         base::log("{}onDisconnected", m_rules.logPrefix);
-    m_pConnectLayer->setVisible(false);
+    endLogonWait();
     if (status != eSocketDisconnected)
         onConnectionLost("SocketIoClosed");
 }
 
+// The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void TableFrame::onExceptionCaught(SocketStatus) {
     base::log("onExceptionCaught");
-    m_pConnectLayer->setVisible(false);
-    // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
-    onConnectionLost(isNetworkUp() ? "ServerUnreachable" : "ConnectException");
+    unschedule(&TableFrame::LogonTimeOut);
+    if (!m_pConnectLayer->isVisible())
+        m_pConnectLayer->setVisible(true);
+    m_networkCheck.start([this](bool networkUp) {
+        endLogonWait();
+        // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
+        onConnectionLost(networkUp ? "ServerUnreachable" : "ConnectException");
+    });
 }
 
 // A farewell that is up, or waits behind a later box, holds the server's reason for closing. Any other box is
@@ -188,14 +200,14 @@ void TableFrame::onMessageRead(TCP_Command message, wire::Payload payload) {
     switch (command(message.wMainCmdID, message.wSubCmdID)) {
     case command(MAIN_GR_LOGON, SUB_GR_LOGON_FAILURE):
         base::log("SUB_GR_LOGON_FAILURE");
-        m_pConnectLayer->setVisible(false);
+        endLogonWait();
         return onLogonFailure(NetUtil::ansi2utf8(payload.padded<CMD_GR_LogonFailure>().szDescribe.view()));
     case command(MAIN_GR_LOGON, SUB_GR_LOGON_FINISH):
         base::log("SUB_GR_LOGON_FINISH");
-        m_pConnectLayer->setVisible(false);
+        endLogonWait();
         return onLogonFinish();
     case command(MAIN_GR_LOGON, SUB_GR_UPDATE_NOTIFY):
-        m_pConnectLayer->setVisible(false);
+        endLogonWait();
         return showFarewell("Update Notify");
     case command(MAIN_GR_CONFIG, SUB_GR_CONFIG_SERVER):
         return base::log("Read SUB_GR_CONFIG_SERVER");
@@ -224,7 +236,7 @@ void TableFrame::onMessageRead(TCP_Command message, wire::Payload payload) {
 void TableFrame::onSocketSubRequestRefused(wire::Payload payload) {
     const auto refusal = payload.padded<CMD_GR_RequestRefused>();
     // It may be the answer to a new log-on, which the player is waiting for.
-    m_pConnectLayer->setVisible(false);
+    endLogonWait();
     const std::string text = NetUtil::ansi2utf8(refusal.szDescribe.view());
     if (refusal.lErrorCode != CMD_GR_RequestRefused::kNotEnoughCoins)
         return onRequestRefused(text);
@@ -373,7 +385,7 @@ void TableFrame::menuStandUp(int button) {
 
 void TableFrame::popTable() {
     m_leaving = true;
-    m_pConnectLayer->setVisible(false);
+    endLogonWait();
     forgetUsers();
     director().popScene();
     if (m_rules.music) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/ConnectLayer.h"
+#include "Core/NetworkCheck.h"
 #include "Table/UserInfo.h"
 #include "net/NetDelegate.h"
 
@@ -163,6 +164,7 @@ private:
 
     void onTimer(float);
     void LogonTimeOut(float);
+    void endLogonWait();
     void popTable();
 
     TableRules m_rules;
@@ -175,4 +177,5 @@ private:
     std::uint8_t m_cbSceneStatus = GAME_STATUS_FREE;
     GameClock m_clock;
     bool m_leaving = false;
+    NetworkCheck m_networkCheck;
 };

@@ -1,5 +1,7 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Table/TableFrame.h"
+#include "engine/Director.h"
 #include "protocol/Common.h"
 #include "support/ScriptedTable.h"
 
@@ -485,6 +487,33 @@ TEST(BettingTable, ANewLogOnThatIsNotAnsweredOrIsRefusedEndsTheWaitWithAMessage)
         player.pressOk();
         player.press("Button_Return");
         EXPECT_TRUE(player.isInRoomList());
+    }
+}
+
+// Once the new log-on has been answered, nothing of its wait is left: another wait that shows the table's overlay, as
+// the fishing lobby's ranking does, is not cut when the log-on's time would have run out.
+TEST(BettingTable, ANewLogOnThatIsAnsweredOrRefusedLeavesNoTimeOutBehind) {
+    const std::optional<std::string> refusals[] = {std::nullopt, "房间已满"};
+    for (const auto& refusal : refusals) {
+        Bettor player(kOx);
+        player.press("Button_UpBank");
+        player.driver().background();
+        player.wait(1);
+        player.driver().foreground();
+        player.press("Button_up");
+        ASSERT_TRUE(player.waitUntil([&] { return player.game.take(1, 2).has_value(); }, 2));
+        if (refusal)
+            player.send(3, 103, RawRecord(4).u32(0, 5).text(4, gbk(*refusal)));
+        else
+            player.send(1, 102);
+        EXPECT_FALSE(player.sees("loading/bg_Connect.png"));
+
+        auto& table = dynamic_cast<TableFrame&>(*engine::director().getRunningScene()->getChildren()[0].get());
+        table.connectLayer()->setVisible(true);
+        player.wait(kHallReplySeconds);
+        EXPECT_TRUE(player.game.isConnected());
+        EXPECT_EQ(player.message(), refusal);
+        EXPECT_TRUE(player.sees("loading/bg_Connect.png")) << "it is the other wait's to take down";
     }
 }
 

@@ -3,12 +3,16 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Core/Helpers.h"
+#include "Core/NetworkCheck.h"
 #include "base/Random.h"
 #include "base/Saturating.h"
 #include "desktop/DesktopBridge.h"
 #include "engine/Sprite.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedPeer.h"
 #include "support/Stage.h"
+
+#include <thread>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -78,6 +82,46 @@ TEST_F(Session, TheHallAddressesAreShuffledNeverMoreThanTenAndNeverNone) {
     session().SetHallAddresses(sent, 0, 99);
     EXPECT_EQ(session().m_nServerIPCount, 1);
     EXPECT_EQ(session().m_dwCurrentIP, 99u);
+}
+
+TEST_F(Session, ANetworkCheckResolvesTheProbeHostOnAThreadAndAnswersInALaterFrame) {
+    struct SystemResolver {
+        NetworkCheck::Resolver before = NetworkCheck::useResolver({});
+        ~SystemResolver() { NetworkCheck::useResolver(std::move(before)); }
+    } system;
+    for (const auto& [host, resolves] : {std::pair("localhost", true), {"", false}}) {
+        CGlobalConfig::Release();
+        folder.write("Option.plist",
+                     fmt::format("<plist><dict><key>ProbeHost</key><string>{}</string></dict></plist>", host));
+        std::optional<bool> answer;
+        NetworkCheck check;
+        check.start([&](bool networkUp) { answer = networkUp; });
+        EXPECT_EQ(answer, std::nullopt) << host;
+        ASSERT_TRUE(runUntil([&] { return answer.has_value(); })) << host;
+        EXPECT_EQ(answer, resolves) << host;
+        EXPECT_FALSE(check.isRunning()) << host;
+    }
+}
+
+TEST_F(Session, AnAnswerIsDroppedOnceItsCheckIsGoneCalledOffOrStartedAnew) {
+    HangingResolver resolver;
+    std::vector<std::string> answers;
+    const auto note = [&answers](const char* check) { return [&answers, check](bool) { answers.push_back(check); }; };
+    auto gone = std::make_unique<NetworkCheck>();
+    gone->start(note("gone"));
+    gone.reset();
+    NetworkCheck calledOff;
+    calledOff.start(note("called off"));
+    calledOff.cancel();
+    NetworkCheck restarted;
+    restarted.start(note("first"));
+    restarted.start(note("second"));
+    EXPECT_TRUE(restarted.isRunning());
+    // As the system's resolver does, from a thread of its own.
+    std::thread([&resolver] { resolver.answer(true); }).join();
+    frames();
+    EXPECT_THAT(answers, ElementsAre("second"));
+    EXPECT_FALSE(restarted.isRunning());
 }
 
 TEST_F(Session, TheBackgroundStopsTheFramesAndNotifiesEverySceneButTheHall) {

@@ -5,6 +5,8 @@
 #include "engine/Sprite.h"
 #include "support/Stage.h"
 
+#include <thread>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -178,6 +180,14 @@ TEST_F(Frame, UnfinishedLoadsThatHoldNodesAreGivenUpAtTheEnd) {
     http().start([] { return HttpResponse{}; }, holder());
     director.reset();
     EXPECT_EQ(Node::liveCount(), 0);
+}
+
+TEST_F(Frame, WhatAThreadHandsInOnceTheSchedulerHasGoneIsDropped) {
+    const std::shared_ptr<MainThreadQueue> queue = scheduler().mainThreadQueue();
+    director.reset();
+    const auto witness = std::make_shared<int>();
+    std::thread([&] { queue->runOnMainThread([witness] { ADD_FAILURE(); }); }).join();
+    EXPECT_EQ(witness.use_count(), 1) << "the function is gone";
 }
 
 TEST_F(Frame, ActionsCarryLeftOverTimeIntoTheNextStepAndEndExactly) {

@@ -2,11 +2,15 @@
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
 #include "Hall/HallRequester.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
 #include "support/ScriptedWeb.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <bit>
 
 using namespace testing;
 
@@ -63,6 +67,28 @@ TEST_F(FailOver, ASuccessThatListsNoAddressLeavesTheServerThatSentItAsTheHall) {
     wait(2);
     EXPECT_EQ(message(), allServersFailedText());
     EXPECT_EQ(hall.connectionCount(), 0);
+}
+
+// While the network is checked, which may take the resolver seconds, no time-out moves the request on and the overlay
+// stays. The only hall address refuses, so the message tells whom to blame.
+TEST_F(FailOver, ARefusedRequestIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
+    for (const bool networkUp : {true, false}) {
+        start();
+        logOn();
+        const int connections = hall.connectionCount();
+        session().m_dwCurrentIP = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{127, 0, 0, 9});
+        HangingResolver resolver;
+        press("room/bt_LoginChangeYZ.png");
+        wait(kHallReplySeconds + 1);
+        EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
+        EXPECT_TRUE(sees(kOverlay));
+        EXPECT_EQ(message(), std::nullopt);
+        resolver.answer(networkUp);
+        wait();
+        EXPECT_EQ(message(), networkUp ? allServersFailedText() : chinese("ConnectException"));
+        EXPECT_FALSE(sees(kOverlay));
+        EXPECT_EQ(hall.connectionCount(), connections);
+    }
 }
 
 TEST_F(FailOver, ABankReplyEndsTheSeriesAndItsTimeOut) {

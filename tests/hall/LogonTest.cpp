@@ -3,6 +3,7 @@
 #include "base/FileIo.h"
 #include "engine/EditBox.h"
 #include "net/NetUtil.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
 
 #include <gmock/gmock.h>
@@ -277,12 +278,31 @@ TEST_F(Logon, FailOverPassesARefusingASilentAndAClosingServerAndThenStartsAgain)
     EXPECT_TRUE(sees(kLobby));
 }
 
-TEST_F(Logon, WithoutANetworkThereIsNoFailOver) {
-    start({{"LogonServer", "127.0.0.9"}, {"ProbeHost", ""}});
-    press("login/bt_YkLoginN.png");
-    wait(3);
-    EXPECT_EQ(message(), chinese("ConnectException"));
-    EXPECT_EQ(hall.connectionCount(), 0);
+// Telling a dead network from a dead server may take the resolver seconds: no time-out moves the log-on on meanwhile,
+// and the overlay stays.
+TEST_F(Logon, ARefusalFailsOverOnlyWhenTheNetworkIsUp) {
+    for (const bool networkUp : {false, true}) {
+        start({{"LogonServer", "127.0.0.9"}});
+        HangingResolver resolver;
+        press("login/bt_YkLoginN.png");
+        wait(3);
+        EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
+        EXPECT_TRUE(sees("loading/bg_Connect.png"));
+        EXPECT_EQ(message(), std::nullopt);
+        EXPECT_EQ(hall.connectionCount(), 0);
+        snapshot("logon-checking-network");
+
+        resolver.answer(networkUp);
+        wait();
+        if (networkUp) {
+            EXPECT_TRUE(hall.take(1, 3)) << "the next address";
+            EXPECT_EQ(message(), std::nullopt);
+        } else {
+            EXPECT_EQ(message(), chinese("ConnectException"));
+            EXPECT_FALSE(sees("loading/bg_Connect.png"));
+            EXPECT_EQ(hall.connectionCount(), 0);
+        }
+    }
 }
 
 TEST_F(Logon, AFinishedRequestIsNeverRepeatedOrReportedAsFailed) {

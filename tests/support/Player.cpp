@@ -1,10 +1,23 @@
 #include "support/Player.h"
 
+#include "Core/NetworkCheck.h"
 #include "base/FileIo.h"
 #include "engine/Files.h"
+#include "net/InetAddress.h"
 #include "net/NetUtil.h"
 
 #include <gmock/gmock.h>
+
+namespace {
+
+// The system's resolver without its thread, so that a network check answers in the next frame on every machine.
+void resolveAtOnce(const std::string& host, std::function<void(bool)> done) {
+    done(InetAddress::resolve(host).has_value());
+}
+
+[[maybe_unused]] const NetworkCheck::Resolver systemResolver = NetworkCheck::useResolver(resolveAtOnce);
+
+} // namespace
 
 std::string optionsWith(const Player::OptionTexts& changes) {
     // Nothing listens on port 1, so no test reaches a practice server that somebody has left running.

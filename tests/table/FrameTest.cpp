@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "net/NetUtil.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedTable.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t kOtherID = 9002;
 constexpr const char* kBack = "gameres/bt_BackN.png";
+constexpr const char* kOverlay = "loading/bg_Connect.png";
 const RawRecord kOption = RawRecord().raw(0, {1, 3, 0, 6, 6, 1, 0, 0, 1});
 
 struct Frame : Test, ScriptedTable {
@@ -157,21 +159,50 @@ TEST_F(Frame, AFarewellThatALaterBoxHidesComesBackAndStillLeaves) {
     EXPECT_EQ(message(), std::nullopt);
 }
 
+/// At the room list, with the game server refusing the next connection and the resolver taking its time.
+struct RefusedTable : ScriptedTable {
+    RefusedTable() : ScriptedTable(KIND_NIUNIU) {
+        driver().back();
+        game.stopListening();
+    }
+
+    /// Enters, and waits out every time-out while the network is checked.
+    void enterAndWait() {
+        press("room/bt_RoomEnterN.png");
+        wait(kHallReplySeconds + 1);
+        EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
+    }
+
+    HangingResolver resolver;
+};
+
+// Telling a dead network from a dead server may take the resolver seconds, which the table spends behind the overlay.
 TEST(TableConnection, ARefusalIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
-    const std::pair<Player::OptionTexts, const char*> cases[] = {{{}, "ServerUnreachable"},
-                                                                 {{{"ProbeHost", ""}}, "ConnectException"}};
-    for (const auto& [options, textKey] : cases) {
-        ScriptedTable player(KIND_NIUNIU, SERVER_TYPE_ORDINARY, options);
-        player.driver().back();
-        ASSERT_TRUE(player.isInRoomList());
-        player.game.stopListening();
-        player.press("room/bt_RoomEnterN.png");
+    for (const auto& [networkUp, textKey] : {std::pair(true, "ServerUnreachable"), {false, "ConnectException"}}) {
+        RefusedTable player;
+        player.enterAndWait();
+        EXPECT_TRUE(player.sees(kOverlay)) << textKey;
+        EXPECT_EQ(player.message(), std::nullopt) << textKey;
+        player.snapshot("table-refused-checking");
+        player.resolver.answer(networkUp);
         player.wait();
         EXPECT_EQ(player.message(), chinese(textKey));
+        EXPECT_FALSE(player.sees(kOverlay)) << textKey;
         player.snapshot(fmt::format("table-refused-{}", textKey));
         player.pressOk();
-        EXPECT_TRUE(player.isInRoomList());
+        EXPECT_TRUE(player.isInRoomList()) << textKey;
     }
+}
+
+TEST(TableConnection, AnAnswerThatComesAfterTheTableHasGoneIsDropped) {
+    RefusedTable player;
+    player.enterAndWait();
+    player.driver().back();
+    ASSERT_TRUE(player.isInRoomList());
+    player.resolver.answer(false);
+    player.wait();
+    EXPECT_EQ(player.message(), std::nullopt);
+    EXPECT_TRUE(player.isInRoomList());
 }
 
 /// A box at one kind of table that leaves the player there, and the button that closes it.

@@ -1,0 +1,30 @@
+// A resolver that holds every question until the test answers it, as the system's does while the network is gone.
+// While one lives, the application's network checks go to it; its end brings back the resolver before it, and drops
+// the questions that were never answered.
+#pragma once
+
+#include "Core/NetworkCheck.h"
+
+#include <vector>
+
+class HangingResolver {
+public:
+    HangingResolver();
+    ~HangingResolver();
+    HangingResolver(const HangingResolver&) = delete;
+    HangingResolver& operator=(const HangingResolver&) = delete;
+
+    /// The host names asked for and not answered yet, oldest first.
+    std::vector<std::string> held() const;
+    /// Answers every question held.
+    void answer(bool resolves);
+
+private:
+    struct Question {
+        std::string host;
+        std::function<void(bool)> done;
+    };
+
+    std::vector<Question> m_held;
+    NetworkCheck::Resolver m_before;
+};
