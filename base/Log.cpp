@@ -28,8 +28,12 @@ void writeLog(LogLevel level, std::string_view line) {
     const std::lock_guard lock(logMutex);
     if (logSink)
         return logSink(level, line);
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()),
-                 line.data());
+    printLogLine(stderr, level, line);
+}
+
+void printLogLine(std::FILE* file, LogLevel level, std::string_view line) {
+    const char* kind = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(file, "%s%.*s\n", kind, static_cast<int>(line.size()), line.data());
 }
 
 bool verify(bool holds, std::string_view what, std::source_location where) {

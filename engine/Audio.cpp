@@ -75,7 +75,7 @@ std::unique_ptr<AudioOutput> openSoundDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
         return std::make_unique<MixerOutput>();
-    base::log("No sound device, so the program is silent: {}", SDL_GetError());
+    base::logWarning("No sound device, so the program is silent: {}", SDL_GetError());
     return std::make_unique<AudioOutput>();
 }
 

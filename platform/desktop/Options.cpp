@@ -13,15 +13,22 @@ std::string userDataFolder() {
 
 } // namespace
 
-Options Options::parse(const std::string& description, int argc, char** argv) {
+Options Options::parse(Program program, const std::string& description, int argc, char** argv) {
     Options options{.data = userDataFolder()};
     CLI::App app(description);
     app.add_option("--overlay", options.overlay, "Folder whose files replace the built resources of the same name")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--data", options.data, "Folder for stored settings, the machine id and screenshots")
+    app.add_option("--data", options.data,
+                   program == Program::Window
+                       ? "Folder for stored settings, the machine id, the trace (trace.log) and, in storage/, the "
+                         "fishing table's snapshots"
+                       : "Folder for stored settings, the machine id and, in storage/, the fishing table's snapshots")
         ->capture_default_str();
     app.add_option("--kind", options.kind, "Once the lobby shows, go on to the room list of this game kind");
     app.add_option("--seed", options.seed, "Seed of the random generator");
+    if (program == Program::Window)
+        app.add_flag("--trace", options.traceOnConsole,
+                     "Show the trace on the console too; without this the console shows only warnings and errors");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

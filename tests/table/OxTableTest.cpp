@@ -27,20 +27,24 @@ struct SceneOffsets {
 };
 
 struct Game {
+    /// Names the game in the tests' names and pictures.
+    const char* name;
     std::uint16_t kind;
     unsigned chairs;
     std::array<SceneOffsets, 4> scenes;
     std::vector<std::string> betsOfHundred;
 };
 
-const Game kGames[] = {{KIND_NIUNIU,
+const Game kGames[] = {{"NiuNiu",
+                        KIND_NIUNIU,
                         2,
                         {{{76, 72, 8, 24},
                           {73, 69, 5, 21, 3, 0},
                           {97, 93, 61, 77, 0, 0, 3, 11, 27},
                           {109, 105, 41, 57, 0, 0, 3, 11, 27, 29, 39}}},
                         {"100", "50", "33", "25"}},
-                       {KIND_OX,
+                       {"Ox",
+                        KIND_OX,
                         4,
                         {{{76, 8, 44, 12},
                           {74, 6, 42, 10, 2, 0},
@@ -49,7 +53,7 @@ const Game kGames[] = {{KIND_NIUNIU,
                         {"100", "50", "25", "12"}}};
 
 void PrintTo(const Game& game, std::ostream* out) {
-    *out << (game.kind == KIND_OX ? "Ox" : "NiuNiu");
+    *out << game.name;
 }
 
 /// The player sits on chair 1.

@@ -62,6 +62,10 @@ std::span<const TableManners> allTables() {
          .pose = "Land/bt_OutCardN.png"},
         oxTable("niuniu", KIND_NIUNIU, "login/bt_NiuNiuN.png"),
         oxTable("ox", KIND_OX, "login/bt_OxN.png"),
+        // On the lobby's second page, between tables of the first: the tour turns the pages both ways.
+        pokerTable("gangwu", KIND_GANGWU, "login/bt_RQDfiveCardN.png", {"Button_1"}),
+        pokerTable("zajinhua", KIND_ZAJINHUA, "login/bt_ZajinhuaN.png",
+                   {"Image_PK", "Button_8", "Button_7", "Button_5", "Button_1"}),
         bettingTable("oxbattle", KIND_OXBATTLE, "login/bt_OxBattleN.png"),
         bettingTable("twocard", KIND_TWOCARD, "login/bt_TwoCardN.png"),
         bettingTable("rednine", KIND_REDNINE100, "login/bt_RedNine100N.png"),
@@ -73,9 +77,6 @@ std::span<const TableManners> allTables() {
          .roundOver = nullptr,
          .exit = {"qisk/gui/btup.png", "qisk/gui/bt_out.png"},
          .aim = engine::Vec2{400, 300}},
-        pokerTable("gangwu", KIND_GANGWU, "login/bt_RQDfiveCardN.png", {"Button_1"}),
-        pokerTable("zajinhua", KIND_ZAJINHUA, "login/bt_ZajinhuaN.png",
-                   {"Image_PK", "Button_8", "Button_7", "Button_5", "Button_1"}),
     };
     return tables;
 }

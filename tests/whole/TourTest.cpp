@@ -98,14 +98,32 @@ protected:
         walk({{kBack, kLobby}});
     }
 
+    /// The lobby keeps the page that it last showed, so the button may lie on either side of the one in view.
     void openRoomList(const TableManners& table) {
-        const engine::Vec2 button = find(table.lobbyButton).value().box.centre();
-        if (button.x > AppShell::kDesignSize.width) {
-            drag({700, 260}, {400, 260});
-            wait(1);
-            snapshot("hall-lobby-page-2");
-        }
+        const engine::Rect pages = lobbyPages();
+        const float button = find(table.lobbyButton).value().box.centre().x;
+        if (button > pages.right())
+            turnLobbyPage(-1);
+        else if (button < pages.origin.x)
+            turnLobbyPage(1);
         walk({{table.lobbyButton, "room/bg_Room.png"}});
+    }
+
+    engine::Rect lobbyPages() {
+        for (const ShownNode& node : driver().nodes())
+            if (node.kind == "scroll")
+                return node.box;
+        throw std::runtime_error("the lobby shows no pages");
+    }
+
+    /// A swipe to the left, -1, shows the next page, and one to the right, 1, the one before.
+    void turnLobbyPage(int direction) {
+        const engine::Rect pages = lobbyPages();
+        const float reach = pages.size.width / 2 * static_cast<float>(direction);
+        const engine::Vec2 from = pages.centre() - engine::Vec2{reach / 2, 0};
+        drag(from, from + engine::Vec2{reach, 0});
+        wait(1);
+        snapshot(direction < 0 ? "hall-lobby-page-2" : "hall-lobby-page-1");
     }
 
     /// From the room list to the lobby, by way of a round.

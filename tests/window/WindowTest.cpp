@@ -1,12 +1,26 @@
 // The real `gamehall` on an X server of its own, without a sound device.
+#include "base/FileIo.h"
 #include "support/Process.h"
 #include "support/Stage.h"
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
+
+// The loader asks for the address page at once, and no web server gives it here.
+constexpr const char* kTraced = "GET immediate test1 completed";
+constexpr const char* kWarned = "warning: No sound device, so the program is silent";
+
+struct Ending {
+    std::optional<int> status;
+    std::string console;
+};
 
 class Window : public testing::Test {
 protected:
@@ -17,12 +31,12 @@ protected:
     }
 
     /// Presses Escape and clicks the OK of the log-on screen's close question, until the program has loaded far
-    /// enough to obey. Answers its exit status.
-    std::optional<int> closeWindowOfSize(int width, int height) {
+    /// enough to obey. Answers its exit status and what it wrote to the console.
+    Ending closeWindowOfSize(int width, int height, const std::string& options = {}) {
         Process server("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1280x800x24");
         const std::string display = "DISPLAY=:" + server.readLine().value();
         // The desktop's own libraries (D-Bus, the graphics driver) leak at exit.
-        Process game(gamehall(display + " ASAN_OPTIONS=detect_leaks=0"));
+        Process game(gamehall(display + " ASAN_OPTIONS=detect_leaks=0") + options + " 2>&1");
 
         // The button's right end, where the log-on screen itself has nothing to press.
         const engine::Vec2 ok{380, 203};
@@ -35,18 +49,33 @@ protected:
             Process(steps).finish();
             return game.exitStatus().has_value();
         });
-        return game.exitStatus();
+        return {game.exitStatus(), game.finish()};
     }
 
     TempFolder data;
 };
 
 TEST_F(Window, EscapeAndAClickOnOkEndTheProgram) {
-    EXPECT_EQ(closeWindowOfSize(800, 480), 0);
+    EXPECT_EQ(closeWindowOfSize(800, 480).status, 0);
 }
 
 TEST_F(Window, ClicksFollowAResizedWindow) {
-    EXPECT_EQ(closeWindowOfSize(1200, 600), 0);
+    EXPECT_EQ(closeWindowOfSize(1200, 600).status, 0);
+}
+
+TEST_F(Window, TheConsoleShowsWarningsAndThePrivateTraceFileHoldsEverything) {
+    const Ending run = closeWindowOfSize(800, 480);
+    EXPECT_THAT(run.console, HasSubstr(kWarned));
+    EXPECT_THAT(run.console, Not(HasSubstr(kTraced)));
+
+    const std::string trace = data / "trace.log";
+    EXPECT_THAT(base::readFile(trace).value_or(""), AllOf(HasSubstr(kWarned), HasSubstr(kTraced)));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(trace).permissions() & perms::all, perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Window, OnRequestTheConsoleShowsTheTraceToo) {
+    EXPECT_THAT(closeWindowOfSize(800, 480, " --trace").console, AllOf(HasSubstr(kWarned), HasSubstr(kTraced)));
 }
 
 TEST_F(Window, WithoutADisplayTheProgramSaysSoAndFails) {

@@ -5,7 +5,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) try {
-    Driver driver(Options::parse("Runs the Game Hall client without a window, one command a line.", argc, argv));
+    Driver driver(Options::parse(Options::Program::Driver,
+                                 "Runs the Game Hall client without a window, one command a line.", argc, argv));
     for (std::string line; std::getline(std::cin, line);)
         std::cout << runCommand(driver, line) << std::endl;
 } catch (const std::runtime_error& problem) {
