@@ -28,6 +28,10 @@ struct HallReply {
 /// The results that many requests share: a code and, from byte 4, a text.
 inline constexpr HallReply kOperateSuccess{MAIN_HALL_USER, SUB_HALL_OPERATE_SUCCESS, 4};
 inline constexpr HallReply kOperateFailure{MAIN_HALL_USER, SUB_HALL_OPERATE_FAILURE, 4};
+/// A match's ranking, which the room list and the fishing match's lobby ask for: rows of one size, then its end.
+inline constexpr HallReply kMatchRankItem{MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM, sizeof(tagMatchRankItem),
+                                          sizeof(tagMatchRankItem)};
+inline constexpr HallReply kMatchRankFinish{MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH};
 
 /// One row of a screen's table: a reply that answers, or is one of the parts of the answer to, a request.
 struct HallAnswer {

@@ -23,9 +23,8 @@ constexpr std::size_t kMostOnlineQueries = 1024;
 
 // Entering a room asks for nothing, and waits for nothing.
 constexpr HallAnswer kAnswers[] = {
-    {Room::MISSION_MATCH_INFO,
-     {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM, sizeof(tagMatchRankItem), sizeof(tagMatchRankItem)}},
-    {Room::MISSION_MATCH_INFO, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH}},
+    {Room::MISSION_MATCH_INFO, kMatchRankItem},
+    {Room::MISSION_MATCH_INFO, kMatchRankFinish},
     {Room::MISSION_ONLINE_COUNTS, {MAIN_HALL_LIST, SUB_HALL_ONLINE_COUNTS, sizeof(wire::U16)}},
     {Room::MISSION_ONLINE_COUNTS, {MAIN_HALL_LIST, SUB_HALL_ONLINE_FINISH}},
 };

@@ -18,10 +18,7 @@ namespace NsQisk {
 namespace {
 
 constexpr int MISSION_RANKING = 10;
-constexpr HallAnswer kAnswers[] = {
-    {MISSION_RANKING, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_ITEM, sizeof(tagMatchRankItem), sizeof(tagMatchRankItem)}},
-    {MISSION_RANKING, {MAIN_HALL_USER, SUB_HALL_MATCH_RANK_FINISH}},
-};
+constexpr HallAnswer kAnswers[] = {{MISSION_RANKING, kMatchRankItem}, {MISSION_RANKING, kMatchRankFinish}};
 
 } // namespace
 
