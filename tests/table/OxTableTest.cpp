@@ -26,13 +26,26 @@ struct SceneOffsets {
                                           opened = 0;
 };
 
+/// The records of a game whose form differs between the games, beside the scenes.
+struct GameRecords {
+    std::size_t callSize;
+    /// The deal is everybody's hand, five cards a chair, rather than the own one alone.
+    bool dealsEveryHand;
+    std::size_t endSize;
+    /// Where the end keeps the player's score (chair 1), in each of its arrays that holds it.
+    std::vector<std::size_t> endScoresAt;
+};
+
 struct Game {
     /// Names the game in the tests' names and pictures.
     const char* name;
     std::uint16_t kind;
     unsigned chairs;
     std::array<SceneOffsets, 4> scenes;
+    GameRecords records;
     std::vector<std::string> betsOfHundred;
+    /// The table logs each user who comes in.
+    bool logsArrivals;
 };
 
 const Game kGames[] = {{"NiuNiu",
@@ -42,7 +55,9 @@ const Game kGames[] = {{"NiuNiu",
                           {73, 69, 5, 21, 3, 0},
                           {97, 93, 61, 77, 0, 0, 3, 11, 27},
                           {109, 105, 41, 57, 0, 0, 3, 11, 27, 29, 39}}},
-                        {"100", "50", "33", "25"}},
+                        {5, false, 45, {24}},
+                        {"100", "50", "33", "25"},
+                        true},
                        {"Ox",
                         KIND_OX,
                         4,
@@ -50,7 +65,9 @@ const Game kGames[] = {{"NiuNiu",
                           {74, 6, 42, 10, 2, 0},
                           {114, 46, 82, 50, 40, 0, 0, 8, 44},
                           {138, 46, 106, 74, 0, 0, 4, 12, 44, 50, 70}}},
-                        {"100", "50", "25", "12"}}};
+                        {3, true, 258, {138, 202}},
+                        {"100", "50", "25", "12"},
+                        false}};
 
 void PrintTo(const Game& game, std::ostream* out) {
     *out << game.name;
@@ -84,15 +101,21 @@ struct OxTable : ScriptedTable {
         sendGame(100, start.i64(0, highest).u16(8, banker));
     }
 
+    /// The player on chair 1 gets these cards, and chair 0 a hand without an ox where everybody's are dealt.
     void deal(std::initializer_list<std::uint8_t> cards) {
-        sendGame(103, rules.kind == KIND_OX ? RawRecord(20).raw(0, kNoOx).raw(5, cards) : RawRecord().raw(0, cards));
+        sendGame(103, rules.records.dealsEveryHand ? RawRecord(5 * rules.chairs).raw(0, kNoOx).raw(5, cards)
+                                                   : RawRecord().raw(0, cards));
     }
 
     /// Nobody had cards, and the player won so much.
     RawRecord roundEndWon(std::int64_t score) const {
-        return rules.kind == KIND_OX ? RawRecord(258).i64(130 + 8, score).i64(194 + 8, score)
-                                     : RawRecord(45).i64(16 + 8, score);
+        RawRecord end(rules.records.endSize);
+        for (const std::size_t at : rules.records.endScoresAt)
+            end.i64(at, score);
+        return end;
     }
+
+    RawRecord callTurn(unsigned chair) const { return RawRecord(rules.records.callSize).u16(0, chair); }
 
     void sendBet(unsigned chair, std::int64_t amount) { sendGame(101, RawRecord(10).u16(0, chair).i64(2, amount)); }
 
@@ -113,11 +136,11 @@ struct OxTable : ScriptedTable {
     const Game& rules;
 };
 
-struct BothOxTables : TestWithParam<Game>, OxTable {
-    BothOxTables() : OxTable(GetParam()) {}
+struct EachOxTable : TestWithParam<Game>, OxTable {
+    EachOxTable() : OxTable(GetParam()) {}
 };
 
-TEST_P(BothOxTables, RestoreTheFreeScene) {
+TEST_P(EachOxTable, RestoreTheFreeScene) {
     sendScene(0, scene(0).u8(76, 0));
     EXPECT_FALSE(game.take(100, 2));
     sendScene(0, scene(0));
@@ -131,7 +154,7 @@ TEST_P(BothOxTables, RestoreTheFreeScene) {
     EXPECT_TRUE(game.take(3, 10) && game.take(100, 1));
 }
 
-TEST_P(BothOxTables, RestoreTheCallSceneAndDeclineWhenTimeIsUp) {
+TEST_P(EachOxTable, RestoreTheCallSceneAndDeclineWhenTimeIsUp) {
     sendScene(100, scene(1).u16(0, 1));
     EXPECT_TRUE(sees(kCall) && sees("pic_TimerNum_8"));
     wait(8);
@@ -139,9 +162,9 @@ TEST_P(BothOxTables, RestoreTheCallSceneAndDeclineWhenTimeIsUp) {
     EXPECT_FALSE(sees(kCall));
 }
 
-TEST_P(BothOxTables, PassTheCallFromSeatToSeatUntilTheRoundStarts) {
+TEST_P(EachOxTable, PassTheCallFromSeatToSeatUntilTheRoundStarts) {
     const auto giveTurn = [this](unsigned chair) {
-        sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, chair));
+        sendGame(106, callTurn(chair));
         return std::array{sees(kCall), sees("gameres/pic_UserWaitCall.png"), sees("gameres/pic_WaitCall.png")};
     };
     sendScene(0, scene(0));
@@ -151,10 +174,10 @@ TEST_P(BothOxTables, PassTheCallFromSeatToSeatUntilTheRoundStarts) {
     startRound(0, 1);
     wait(10);
     EXPECT_FALSE(sees(kCall) || sees("gameres/pic_WaitCall.png") || takeGame(1));
-    EXPECT_THAT(log().linesWith("用户进入"), SizeIs(rules.kind == KIND_OX ? 0 : 2));
+    EXPECT_THAT(log().linesWith("用户进入"), SizeIs(rules.logsArrivals ? 2 : 0));
 }
 
-TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows) {
+TEST_P(EachOxTable, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows) {
     startRound(0, 1);
     deal(kOxNine);
     press("pic_BigCard_5");
@@ -163,16 +186,16 @@ TEST_P(BothOxTables, OpenTheBestOxWhenTimeIsUpAndOfferOnlyAStartWhenNobodyShows)
     wait(0.5);
     EXPECT_EQ(takeGame(3), RawRecord().raw(0, {1, 0x0A, 0x07, 0x03, 0x05, 0x04}));
 
-    sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
+    sendGame(104, RawRecord(rules.records.endSize));
     EXPECT_TRUE(sees(kStart));
     EXPECT_FALSE(sees("gameres/bt_SwitchTableN.png"));
 }
 
-TEST_P(BothOxTables, CloseTheTableAfterARoundThatNobodyShows) {
+TEST_P(EachOxTable, CloseTheTableAfterARoundThatNobodyShows) {
     startRound(0, 1);
     sendSystemMessage(0x0203, "本局后关闭");
     EXPECT_EQ(message(), std::nullopt);
-    sendGame(104, RawRecord(rules.kind == KIND_OX ? 258 : 45));
+    sendGame(104, RawRecord(rules.records.endSize));
     EXPECT_EQ(message(), "本局后关闭");
     EXPECT_FALSE(sees(kStart));
     snapshot(PrintToString(GetParam()) + "-closing");
@@ -180,7 +203,7 @@ TEST_P(BothOxTables, CloseTheTableAfterARoundThatNobodyShows) {
     EXPECT_TRUE(isInRoomList());
 }
 
-TEST_P(BothOxTables, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
+TEST_P(EachOxTable, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
     startRound(0, 0, false);
     deal(kOxNine);
     EXPECT_THAT(picturesLike("pic_BigCard"), IsEmpty());
@@ -189,7 +212,7 @@ TEST_P(BothOxTables, DealNothingToOpenToAPlayerWhoWaitsForTheNextRound) {
     EXPECT_FALSE(takeGame(3));
 }
 
-TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
+TEST_P(EachOxTable, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
     const SceneOffsets& at = rules.scenes[2];
     sendScene(101, scene(2).i64(at.highest, 100).i64(at.bets, 777).u16(at.banker, 0));
     EXPECT_EQ(betTitles(), rules.betsOfHundred);
@@ -201,7 +224,7 @@ TEST_P(BothOxTables, RestoreTheBetSceneAndBetAnEighthWhenTimeIsUp) {
     EXPECT_FALSE(sees(kBet));
 }
 
-TEST_P(BothOxTables, RestoreThePlaySceneWithoutShowingOthersCards) {
+TEST_P(EachOxTable, RestoreThePlaySceneWithoutShowingOthersCards) {
     const SceneOffsets& at = rules.scenes[3];
     RawRecord play = scene(3).raw(at.cards, kNoOx).raw(at.cards + 5, kOxNine).raw(at.opened, {0, 0xFF});
     sendScene(102, play);
@@ -217,7 +240,7 @@ TEST_P(BothOxTables, RestoreThePlaySceneWithoutShowingOthersCards) {
     EXPECT_TRUE(sees("pic_SmallCard_10"));
 }
 
-TEST_P(BothOxTables, CountTheSelectionAndOpenWithTheOxFirst) {
+TEST_P(EachOxTable, CountTheSelectionAndOpenWithTheOxFirst) {
     startRound(3, 0);
     EXPECT_THAT(betTitles(), ElementsAre("3", "1", "1", "1"));
     press("3");
@@ -239,7 +262,7 @@ TEST_P(BothOxTables, CountTheSelectionAndOpenWithTheOxFirst) {
     EXPECT_FALSE(takeGame(3));
 }
 
-TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
+TEST_P(EachOxTable, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
     startRound(0, 1);
     EXPECT_FALSE(sees(kBet));
     deal(kNoOx);
@@ -256,19 +279,19 @@ TEST_P(BothOxTables, OpenAHandWithoutAnOxAsItLiesAndASpecialOneAtOnce) {
     EXPECT_FALSE(sees(kOpen));
 }
 
-TEST_P(BothOxTables, DropMessagesAboutChairsThatDoNotExist) {
+TEST_P(EachOxTable, DropMessagesAboutChairsThatDoNotExist) {
     startRound(100, 0);
     const auto before = picturesLike("");
     sendGame(101, RawRecord(10).u16(0, rules.chairs).i64(2, 5));
     sendGame(102, RawRecord(2).u16(0, 0xFFFF));
     sendGame(105, RawRecord(3).u16(0, 200));
-    sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, rules.chairs));
+    sendGame(106, callTurn(rules.chairs));
     sendScene(101, scene(2).u16(rules.scenes[2].banker, 9));
     EXPECT_EQ(picturesLike(""), before);
     EXPECT_THAT(log().assertions(), SizeIs(5));
 }
 
-TEST_P(BothOxTables, BookEachRoundOnceAndNoRoundFromNothing) {
+TEST_P(EachOxTable, BookEachRoundOnceAndNoRoundFromNothing) {
     startRound(0, 1);
     sendGame(104, roundEndWon(300));
     sendGame(104, roundEndWon(300));
@@ -287,13 +310,13 @@ TEST_P(BothOxTables, BookEachRoundOnceAndNoRoundFromNothing) {
     EXPECT_TRUE(sees("300") && sees("3,0302")) << "the end of a round that the player came back into";
 }
 
-TEST_P(BothOxTables, TakeBetsOnlyWhileTheyAreOpenAndFromPlayers) {
+TEST_P(EachOxTable, TakeBetsOnlyWhileTheyAreOpenAndFromPlayers) {
     const auto shownAfterBet = [this](std::int64_t amount) {
         sendBet(0, amount);
         return sees(std::to_string(amount));
     };
     sendScene(0, scene(0));
-    sendGame(106, RawRecord(rules.kind == KIND_OX ? 3 : 5).u16(0, 1));
+    sendGame(106, callTurn(1));
     EXPECT_FALSE(shownAfterBet(71)) << "while the banker is called";
     startRound(100, 1);
     EXPECT_FALSE(sees("71"));
@@ -309,10 +332,10 @@ TEST_P(BothOxTables, TakeBetsOnlyWhileTheyAreOpenAndFromPlayers) {
     EXPECT_FALSE(shownAfterBet(75)) << "from a chair that has left the round";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripted, BothOxTables, ValuesIn(kGames));
+INSTANTIATE_TEST_SUITE_P(Scripted, EachOxTable, ValuesIn(kGames));
 
 struct FourSeats : Test, OxTable {
-    FourSeats() : OxTable(kGames[1]) {}
+    FourSeats() : OxTable(*std::ranges::find(kGames, KIND_OX, &Game::kind)) {}
 
     /// Chair 3 had no cards, and the player has four sevens.
     static RawRecord roundEnd() {
