@@ -133,10 +133,7 @@ void GameGangwu::OnSubGameStart(wire::Payload payload) {
     startTurn(start->wCurrentUser);
 }
 
-// Between rounds the clock is the ready clock, which a late bet must not stop.
 void GameGangwu::OnSubAddScore(wire::Payload payload) {
-    if (!isRoundOpen())
-        return;
     const auto bet = payload.exact<CMD_S_AddScore>();
     if (!bet)
         return KillGameClock();
@@ -181,7 +178,7 @@ void GameGangwu::OnSubGiveUp(wire::Payload payload) {
 
 void GameGangwu::OnSubGameEnd(wire::Payload payload) {
     const auto end = payload.exact<CMD_S_GameEnd>();
-    if (!end || !isRoundOpen())
+    if (!end)
         return;
     refresh(); // the last bets may have come in this frame, and the figures rest between rounds
     for (Chair chair = 0; chair < kChairs; ++chair) {

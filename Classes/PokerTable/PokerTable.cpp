@@ -100,7 +100,11 @@ void PokerTable::bookResult(std::uint16_t chair, std::int64_t result) {
 
 // ---- Rounds
 
+// Between rounds the screen, the clock and the player's moves wait for the next round, and a message of the last one
+// that comes after its end must not bring back its buttons, cards or clocks. Only the start opens a round.
 void PokerTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
+    if (!isRoundOpen() && sub != SUB_S_GAME_START)
+        return;
     invalidate();
     onRoundMessage(sub, payload);
 }

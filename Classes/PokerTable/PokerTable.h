@@ -38,6 +38,7 @@ protected:
 
     /// Takes the last round off the screen.
     virtual void InitData() = 0;
+    /// A round's start, or a message of the round that is open: the table drops the others.
     virtual void onRoundMessage(std::uint16_t sub, wire::Payload payload) = 0;
     /// The clock has been stopped and `InitData` has run.
     virtual void onFreeScene(wire::Payload payload) = 0;
@@ -68,15 +69,15 @@ protected:
     void enterRound();
     /// Offers the next round for so many seconds, after which the player leaves.
     void endRound(std::uint32_t readySeconds);
-    /// From a round's start or playing scene to its end. Only then do its stakes and its end count: a server may send
-    /// them late or twice. The game status cannot tell, since a player who has lost is free before the round ends.
-    bool isRoundOpen() const { return m_bRoundOpen; }
 
     History& historyOf(std::uint16_t chair) { return m_history.at(chair); }
     void bookResult(std::uint16_t chair, std::int64_t result);
 
 private:
     void onGameMessage(std::uint16_t sub, wire::Payload payload) final;
+    /// From a round's start or playing scene to its end or a free scene. Only then do its messages count: a server may
+    /// send them late or twice. The game status cannot tell, since a player who has lost is free before the round ends.
+    bool isRoundOpen() const { return m_bRoundOpen; }
     void onEventSceneMessage(std::uint8_t status, wire::Payload payload) final;
     void beforeUserEnter(tagUserInfo& user) final;
     void onUserStatus(const tagUserInfo&) final { invalidate(); }

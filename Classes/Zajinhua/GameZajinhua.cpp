@@ -205,7 +205,7 @@ void GameZajinhua::OnSubGameStart(wire::Payload payload) {
 
 void GameZajinhua::OnSubAddScore(wire::Payload payload) {
     const auto stake = payload.exact<CMD_S_AddScore>();
-    if (!stake || !verifyChair(stake->wAddScoreUser) || !isRoundOpen())
+    if (!stake || !verifyChair(stake->wAddScoreUser))
         return;
     verifyChair(stake->wCurrentUser); // the stake counts even when the turn goes to nobody
     const Chair chair = stake->wAddScoreUser;
@@ -292,7 +292,7 @@ void GameZajinhua::OnSubOpenCardDraw(wire::Payload payload) {
 
 void GameZajinhua::OnSubGameEnd(wire::Payload payload) {
     const auto end = payload.exact<CMD_S_GameEnd>();
-    if (!end || !isRoundOpen())
+    if (!end)
         return;
     stopShows();
     m_moves.btnUpdateShowControl(false);

@@ -1,4 +1,4 @@
-// What both poker tables do with an end or a stake that comes when it has no round to count in.
+// What both poker tables do with a message of a round that comes when no round is open.
 #include "PokerScreen.h"
 #include "protocol/Common.h"
 #include "support/ScriptedTable.h"
@@ -88,11 +88,14 @@ void PrintTo(const PokerGame& game, std::ostream* out) {
     *out << game.name;
 }
 
-struct BothPokerTables : TestWithParam<PokerGame>, ScriptedTable {
-    BothPokerTables() : ScriptedTable(GetParam().kind), rules(GetParam()) {
+/// A player seated at a free table of one poker game.
+struct SeatedPlayer : ScriptedTable {
+    explicit SeatedPlayer(const PokerGame& played) : ScriptedTable(played.kind), rules(played) {
         seat(rules.users);
         sendScene(0, rules.freeScene);
     }
+
+    unsigned ownChair() const { return rules.users.front().chair; }
 
     void startRound(unsigned first) {
         sendGame(100, rules.start(first));
@@ -122,6 +125,10 @@ struct BothPokerTables : TestWithParam<PokerGame>, ScriptedTable {
     const PokerGame& rules;
 };
 
+struct BothPokerTables : TestWithParam<PokerGame>, SeatedPlayer {
+    BothPokerTables() : SeatedPlayer(GetParam()) {}
+};
+
 TEST_P(BothPokerTables, BookEachRoundOnceAndNoRoundFromNothing) {
     startRound(rules.other);
     endRound(15000);
@@ -133,6 +140,12 @@ TEST_P(BothPokerTables, BookEachRoundOnceAndNoRoundFromNothing) {
     EXPECT_EQ(ownTotal(), rules.totals[1]) << "an end with no round begun";
     EXPECT_FALSE(sees(rules.ownWin));
 
+    startRound(rules.other);
+    sendScene(0, rules.freeScene);
+    endRound(15000);
+    EXPECT_EQ(ownTotal(), rules.totals[1]) << "the end of a round that a free scene has closed";
+    EXPECT_FALSE(sees(rules.ownWin));
+
     sendScene(100, rules.playingScene);
     endRound(15000);
     EXPECT_EQ(ownTotal(), rules.totals[2]) << "the end of a round that the player came back into";
@@ -140,7 +153,7 @@ TEST_P(BothPokerTables, BookEachRoundOnceAndNoRoundFromNothing) {
 }
 
 TEST_P(BothPokerTables, StakeNothingFromAChairThatGaveUpOrAfterTheEnd) {
-    const unsigned own = rules.users.front().chair;
+    const unsigned own = ownChair();
     startRound(rules.other);
     sendGame(102, rules.giveUp(rules.other));
     Texts before = figures();
@@ -160,5 +173,113 @@ TEST_P(BothPokerTables, StakeNothingFromAChairThatGaveUpOrAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripted, BothPokerTables, ValuesIn(kGames));
+
+/// A message of a round, which counts only while a round is open. Each row is one that acted after the end.
+struct RoundMessage {
+    const char* name;
+    const PokerGame& game;
+    std::uint16_t sub;
+    RawRecord record;
+};
+
+const PokerGame& kZajinhua = kGames[0];
+const PokerGame& kGangwu = kGames[1];
+
+// Three-card poker seats the player on chair 1 and stud on chair 0. Each round begins with the player's turn.
+const RoundMessage kRoundMessages[] = {
+    {"LookForMe", kZajinhua, 106, RawRecord(5).u16(0, 1).raw(2, {0x02, 0x31, 0x1D})},
+    {"MyGiveUp", kZajinhua, 102, chairRecord(1)},
+    {"MyChoiceToCompare", kZajinhua, 110, chairRecord(1)},
+    {"CompareThatILost", kZajinhua, 105, RawRecord(8).u16(0, 2).u16(2, 1).u16(4, 0).u16(6, 1)},
+    {"Open", kZajinhua, 108, chairRecord(0)},
+    {"OpenDraw", kZajinhua, 109, RawRecord(8).u16(0, 0)},
+    {"DealOnMyTurn", kGangwu, 103, RawRecord(18).i64(0, 5000).u16(8, 0).u16(10, 1).u8(12, 1).raw(13, {3, 0, 0x13, 0})},
+    {"MyGiveUp", kGangwu, 102, RawRecord(10).u16(0, 0)},
+};
+
+void PrintTo(const RoundMessage& message, std::ostream* out) {
+    *out << message.game.name << " " << message.name;
+}
+
+struct EachRoundMessage : TestWithParam<RoundMessage>, SeatedPlayer {
+    /// Longer than the shows, and the clock of a choice to compare, that a message of a round starts.
+    static constexpr double kLongestShow = 5;
+    /// Until the end's chips and results have come to rest.
+    static constexpr double kEndShow = 1.5;
+
+    EachRoundMessage() : SeatedPlayer(GetParam().game) {}
+
+    void sendMessage() { sendGame(GetParam().sub, GetParam().record); }
+
+    /// Everything on the screen, with the clock's place but not its count, which moves by itself.
+    Texts screenShown() {
+        Texts shown;
+        for (const ShownNode& node : driver().nodes()) {
+            const bool isClockCount = node.picture == "poker/num_Clock.png";
+            shown.push_back(fmt::format("{} {} '{}'{} at {:.0f},{:.0f}", node.name, node.picture,
+                                        isClockCount ? "" : node.text, node.enabled ? "" : " disabled",
+                                        node.box.centre().x, node.box.centre().y));
+        }
+        return shown;
+    }
+
+    /// What the screen shows now and did not show before, and what it no longer shows.
+    Texts changesSince(Texts before) {
+        Texts changes;
+        for (std::string& node : screenShown())
+            if (const auto kept = std::ranges::find(before, node); kept != before.end())
+                before.erase(kept);
+            else
+                changes.push_back("+ " + node);
+        for (const std::string& node : before)
+            changes.push_back("- " + node);
+        return changes;
+    }
+
+    Texts gameMessagesSent() {
+        Texts sent;
+        for (const ScriptedPeer::Message& message : game.received())
+            if (message.main == 200)
+                sent.push_back(fmt::format("200/{}", message.sub));
+        return sent;
+    }
+};
+
+TEST_P(EachRoundMessage, ChangesNothingAfterTheEnd) {
+    startRound(ownChair());
+    wait(0.5);
+    endRound(100);
+    wait(kEndShow);
+    const Texts before = screenShown();
+    game.received().clear();
+
+    sendMessage();
+    wait(kLongestShow);
+    EXPECT_THAT(changesSince(before), IsEmpty());
+    EXPECT_THAT(gameMessagesSent(), IsEmpty());
+    snapshot(fmt::format("{}-late-{}", rules.name, GetParam().name));
+
+    wait(rules.readySeconds - kEndShow - kLongestShow + 0.3);
+    EXPECT_TRUE(isInRoomList()) << "the ready clock runs out as it would have";
+    EXPECT_THAT(gameMessagesSent(), IsEmpty());
+}
+
+TEST_P(EachRoundMessage, ActsInARound) {
+    startRound(ownChair());
+    wait(0.5);
+    const Texts before = screenShown();
+    game.received().clear();
+
+    sendMessage();
+    wait(0.5);
+    const Texts early = changesSince(before);
+    wait(kLongestShow);
+    EXPECT_FALSE(early.empty() && changesSince(before).empty() && gameMessagesSent().empty()) << "nothing came of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripted, EachRoundMessage, ValuesIn(kRoundMessages),
+                         [](const TestParamInfo<RoundMessage>& row) {
+                             return std::string(row.param.game.name) + row.param.name;
+                         });
 
 } // namespace
