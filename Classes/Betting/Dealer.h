@@ -45,6 +45,7 @@ private:
     void showResult(const std::string& whose, std::int64_t amount);
 
     betting::Cards cardsOf(std::size_t hand) const { return m_variant.rules.hand(m_cbTableCardArray, hand); }
+    /// The last but one; a variant has two cards or more to a hand.
     std::size_t faceDownCard() const { return m_variant.rules.cardsPerHand - 2; }
 
     const BettingVariant& m_variant;

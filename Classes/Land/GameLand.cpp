@@ -32,6 +32,10 @@ constexpr std::uint32_t kWarningSeconds = 5;
 constexpr int kTimeOutsBeforeTrustee = 3;
 constexpr int kMostSwitchRequests = 100;
 
+/// What the server says about the round under way. The deal opens a round, and the rest may come at any time.
+constexpr std::uint16_t kRoundMessages[] = {SUB_S_CALL_SCORE, SUB_S_BANKER_INFO, SUB_S_OUT_CARD, SUB_S_PASS_CARD,
+                                            SUB_S_GAME_CONCLUDE};
+
 } // namespace
 
 GameLand::GameLand() : SeatedTable({.kind = KIND_LAND, .seats = kChairs, .ownView = LandBoard::kOwnView}, kLayout) {
@@ -147,6 +151,10 @@ void GameLand::showTrusteeMarks(const ByChair<std::uint8_t>& flags) {
 void GameLand::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     // Without the own chair no other has a place on the screen.
     if (!verifyChair(GetMeChairID()))
+        return;
+    // One that comes while no round is open was sent again after the result, or to a table where nothing was dealt:
+    // it shows, asks and sends nothing.
+    if (!isRoundOpen() && std::ranges::find(kRoundMessages, sub) != std::end(kRoundMessages))
         return;
     switch (sub) {
     case SUB_S_GAME_START:

@@ -26,6 +26,8 @@ private:
     void restorePlayScene(wire::Payload payload);
     void showTrusteeMarks(const NsLand::ByChair<std::uint8_t>& flags);
 
+    /// From the deal, or a scene of a round, to the result.
+    bool isRoundOpen() const { return GetGameStatus() != GAME_STATUS_FREE; }
     void onGameMessage(std::uint16_t sub, wire::Payload payload) override;
     void OnSubGameStart(wire::Payload payload);
     void OnSubCallScore(wire::Payload payload);

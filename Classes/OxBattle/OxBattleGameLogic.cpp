@@ -111,23 +111,13 @@ auto strengthOf(Cards hand) {
     return std::tuple(Logic::GetCardType(hand), !isJoker(Logic::GetBestCard(hand)), Logic::GetCardNewValue(top), top);
 }
 
-int payout(Cards banker, Cards hand) {
-    std::uint8_t multiple = 1;
-    const int winner = Logic::CompareCard(banker, hand, multiple);
-    return winner * multiple;
-}
-
-constexpr std::array<HandSet, 4> kAreas = {0b0001, 0b0010, 0b0100, 0b1000};
-
 } // namespace
 
-constinit const Rules COxBattleGameLogic::kRules = {.deck = m_cbCardListData,
-                                                    .hands = 5,
-                                                    .cardsPerHand = kCards,
-                                                    .areas = kAreas,
-                                                    .liability = 10,
-                                                    .limitIsPerArea = false,
-                                                    .payout = payout};
+int COxBattleGameLogic::payout(Cards banker, Cards hand) {
+    std::uint8_t multiple = 1;
+    const int winner = CompareCard(banker, hand, multiple);
+    return winner * multiple;
+}
 
 std::uint8_t COxBattleGameLogic::GetCardLogicValue(Card card) {
     return isJoker(card) ? 11 : std::min<std::uint8_t>(valueOf(card), kTen);

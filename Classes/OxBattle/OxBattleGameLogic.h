@@ -19,7 +19,8 @@ public:
     static constexpr std::uint8_t kOxOx = 15;
 
     static constexpr auto m_cbCardListData = betting::makeDeck<13, betting::kSmallJoker, betting::kBigJoker>();
-    static const betting::Rules kRules;
+    /// Each area backs one of the four hands against the banker's.
+    static constexpr std::array<betting::HandSet, 4> kAreas = {0b0001, 0b0010, 0b0100, 0b1000};
 
     /// What a card counts: at most 10, and 11 for a joker.
     static std::uint8_t GetCardLogicValue(Card card);
@@ -38,7 +39,17 @@ public:
     /// 1 when `next` wins, -1 when `first` does, 0 for other than five cards each. `multiple` gets what the winner's
     /// type pays, unless neither has an ox.
     static int CompareCard(Cards first, Cards next, std::uint8_t& multiple);
+    /// What the winner's type pays, won or lost.
+    static int payout(Cards banker, Cards hand);
 
     static void RandCardList(std::span<Card> out) { betting::drawCards(m_cbCardListData, out); }
     static void RandCardListEx(std::span<Card> cards) { betting::drawCards(cards, cards); }
+
+    static constexpr betting::Rules kRules = {.deck = m_cbCardListData,
+                                              .hands = 5,
+                                              .cardsPerHand = std::tuple_size_v<Hand>,
+                                              .areas = kAreas,
+                                              .liability = 10,
+                                              .limitIsPerArea = false,
+                                              .payout = payout};
 };

@@ -24,6 +24,8 @@ private:
     }
 
     void onGameMessage(std::uint16_t sub, wire::Payload payload) override {
+        if (!countsNow(sub))
+            return;
         switch (sub) {
         case NsOxTable::SUB_S_CALL_BANKER:
             base::log("Call Bank");

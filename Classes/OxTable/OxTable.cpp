@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::uint32_t kWarningSeconds = 5;
 
+/// What the server says about the round under way, beside the call and the start that open one.
+constexpr std::uint16_t kRoundMessages[] = {SUB_S_ADD_SCORE, SUB_S_PLAYER_EXIT, SUB_S_SEND_CARD, SUB_S_GAME_END,
+                                            SUB_S_OUT_CARD};
+
 TableRules rulesOf(const OxVariant& variant) {
     return {.kind = variant.kind,
             .seats = static_cast<std::uint16_t>(variant.places.size()),
@@ -70,6 +74,10 @@ OxPlace* OxTable::placeOf(std::uint16_t chair) {
 }
 
 // ---- The round
+
+bool OxTable::countsNow(std::uint16_t sub) const {
+    return isRoundOpen() || std::ranges::find(kRoundMessages, sub) == std::end(kRoundMessages);
+}
 
 void OxTable::onGameMessage(std::uint16_t sub, wire::Payload payload) {
     switch (sub) {
@@ -159,8 +167,7 @@ void OxTable::OnSubPlayerExit(wire::Payload payload) {
 }
 
 void OxTable::OnSubSendCard(std::optional<Hand> ownCards) {
-    if (isRoundOpen())
-        m_phase = RoundPhase::Opening;
+    m_phase = RoundPhase::Opening;
     if (!isChair(GetMeChairID()))
         return;
     m_prompts->clear();
@@ -217,10 +224,7 @@ void OxTable::OnSubOpenCard(wire::Payload payload) {
         PlaySound("sound/game/OPEN_CARD.wav");
 }
 
-// A server may send the end again, or with no round begun: it ends nothing, and books nothing.
 void OxTable::OnSubGameEnd(const RoundEnd& end) {
-    if (!isRoundOpen())
-        return;
     m_phase = RoundPhase::None;
     SetGameStatus(GAME_STATUS_FREE);
     KillGameClock();

@@ -56,6 +56,9 @@ protected:
     /// `ownCards` is nothing when the player only waits for the next round.
     void OnSubSendCard(std::optional<Hand> ownCards);
     void OnSubGameEnd(const RoundEnd& end);
+    /// False for a message of a round while none is open, which the server has sent again after the end, or with no
+    /// round begun: it changes nothing. A call and a start open a round, and always count.
+    bool countsNow(std::uint16_t sub) const;
     /// The messages whose records both games share.
     void onGameMessage(std::uint16_t sub, wire::Payload payload) override;
     bool plays(std::uint16_t chair) const { return isChair(chair) && m_cbPlayStatus[chair] != 0; }
@@ -65,7 +68,7 @@ private:
     /// already sets the status of the opening.
     enum class RoundPhase { None, Calling, Betting, Opening };
 
-    /// From a round's call, start or scene, but the free one, to its end: only then does an end count.
+    /// From a round's call, start or scene, but the free one, to its end: only then do the round's messages count.
     bool isRoundOpen() const { return m_phase != RoundPhase::None; }
     static RoundPhase phaseOf(std::uint8_t sceneStatus);
 

@@ -16,8 +16,6 @@ std::tuple<int, int, int> strengthOf(Cards hand) {
 
 } // namespace
 
-constinit const Rules CRedNine100GameLogic::kRules = twoCardRules(m_cbCardListData, CompareCard);
-
 std::uint8_t CRedNine100GameLogic::GetCardArrColor(Cards cards) {
     return static_cast<std::uint8_t>(std::ranges::count_if(cards, [](Card card) { return colorOf(card) % 2 == 0; }));
 }

@@ -12,7 +12,6 @@ public:
     static constexpr std::uint8_t kPair = 2;
 
     static constexpr auto m_cbCardListData = betting::makeDeck<10>();
-    static const betting::Rules kRules;
 
     static std::uint8_t GetCardLogicValue(Card card) { return betting::valueOf(card); }
     static void SortCardList(std::span<Card> cards) { betting::sortCards(cards, GetCardLogicValue); }
@@ -27,4 +26,6 @@ public:
     static int CompareCard(Cards first, Cards next);
 
     static void RandCardList(std::span<Card> out) { betting::drawCards(m_cbCardListData, out); }
+
+    static constexpr betting::Rules kRules = betting::twoCardRules(m_cbCardListData, CompareCard);
 };

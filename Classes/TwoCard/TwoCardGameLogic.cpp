@@ -54,13 +54,11 @@ std::tuple<int, int, int> strengthOf(Cards hand) {
     return {type, points, std::max(Logic::GetCardLogicValue(hand[0]), Logic::GetCardLogicValue(hand[1]))};
 }
 
-int payout(Cards banker, Cards hand) {
-    return Logic::CompareCard(banker, hand) == 1 ? 1 : -1;
-}
-
 } // namespace
 
-constinit const Rules CTwoCardGameLogic::kRules = twoCardRules(m_cbCardListData, payout);
+int CTwoCardGameLogic::payout(Cards banker, Cards hand) {
+    return CompareCard(banker, hand) == 1 ? 1 : -1;
+}
 
 std::uint8_t CTwoCardGameLogic::GetCardLogicValue(Card card) {
     const auto* found = std::ranges::find(kRanks, tileOf(card), &RankedTile::tile);

@@ -1,3 +1,4 @@
+#include "Betting/BettingVariant.h"
 #include "OxBattle/OxBattleGameLogic.h"
 #include "RedNine100/RedNine100GameLogic.h"
 #include "TwoCard/TwoCardGameLogic.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <type_traits>
 
 using namespace betting;
 using namespace testing;
@@ -214,3 +216,34 @@ TEST(BettingRules, TheTightestOfBankerPlayerAndRoomLimitsABet) {
     EXPECT_EQ(book.room(Tiles::kRules, 9'000'000, 2), 70'000);
     EXPECT_LT(book.room(Tiles::kRules, 9'000'000, 3), 0);
 }
+
+// A game that the table cannot play does not build: its variant is refused where it is declared.
+namespace shapes {
+
+template <const Rules& rules, const BettingStyle& style>
+concept Playable = requires {
+    typename std::integral_constant<int, (detail::checkShape(rules, style), 0)>;
+};
+
+constexpr Rules kOneCardHands = {RedNine::m_cbCardListData, 4, 1, kThreeHandAreas, 1, true, RedNine::CompareCard};
+constexpr engine::Vec2 kOnePlace[] = {{35, 70}};
+constexpr BettingStyle kOneCardStyle = [] {
+    BettingStyle style = kTwoCardStyle;
+    style.dealtPlaces = kOnePlace;
+    return style;
+}();
+constexpr Rules kThreeCardHands = {RedNine::m_cbCardListData, 4, 3, kThreeHandAreas, 1, true, RedNine::CompareCard};
+constexpr HandSet kTwoAreas[] = {0b001, 0b010};
+constexpr Rules kTwoAreaGame = {RedNine::m_cbCardListData, 4, 2, kTwoAreas, 1, true, RedNine::CompareCard};
+constexpr HandSet kFourthHandArea[] = {0b001, 0b011, 0b101, 0b010, 0b100, 0b1000};
+constexpr Rules kUndealtHand = {RedNine::m_cbCardListData, 4, 2, kFourthHandArea, 1, true, RedNine::CompareCard};
+constexpr Rules kNoLiability = {RedNine::m_cbCardListData, 4, 2, kThreeHandAreas, 0, true, RedNine::CompareCard};
+
+static_assert(Playable<RedNine::kRules, kTwoCardStyle> && Playable<Tiles::kRules, kTwoCardStyle>);
+// The face-down card is the last but one.
+static_assert(!Playable<kOneCardHands, kOneCardStyle>);
+// The style's sizes disagree with the rules: two dealt places, six fields of chips.
+static_assert(!Playable<kThreeCardHands, kTwoCardStyle> && !Playable<kTwoAreaGame, kTwoCardStyle>);
+static_assert(!Playable<kUndealtHand, kTwoCardStyle> && !Playable<kNoLiability, kTwoCardStyle>);
+
+} // namespace shapes

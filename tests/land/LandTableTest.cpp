@@ -379,6 +379,50 @@ TEST_F(LandTable, ShowsEachKindOfResult) {
     EXPECT_TRUE(isInRoomList());
 }
 
+TEST_F(LandTable, MessagesOfARoundActOnlyWhileOneIsOpen) {
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        bool open;
+    } situations[] = {{"nothing-dealt", [] {}, false},
+                      {"after-the-result",
+                       [&] {
+                           resume("A43", kLeft);
+                           sendGame(105, result(-400, 800, -400));
+                           // Halfway through a second of the ready clock, so that one set anew would show.
+                           wait(2.5);
+                       },
+                       false},
+                      {"in-the-call", [&] { deal(kLeft); }, true}};
+    const struct {
+        const char* name;
+        std::function<void()> send;
+    } messages[] = {{"result", [&] { sendGame(105, result(-400, 800, -400)); }},
+                    {"call",
+                     [&] {
+                         sendGame(101, RawRecord(6).u16(0, kRight).u16(2, kMe).raw(4, {1, 1}));
+                     }},
+                    {"landlord", [&] { makeLandlord(kRight); }},
+                    {"play", [&] { plays(kRight, "3", kMe); }},
+                    {"pass", [&] { passes(kRight, kMe, false); }}};
+    for (const auto& [situation, reach, open] : situations)
+        for (const auto& [name, send] : messages) {
+            SCOPED_TRACE(fmt::format("{} {}", situation, name));
+            reach();
+            const auto before = picturesLike("");
+            takeSounds();
+            game.received().clear();
+            send();
+            if (!open)
+                snapshot(fmt::format("land-late-{}-{}", name, situation));
+            EXPECT_EQ(picturesLike("") != before, open);
+            EXPECT_EQ(takeSounds().empty(), !open);
+            if (!open) {
+                EXPECT_THAT(game.received(), IsEmpty());
+            }
+        }
+}
+
 TEST_F(LandTable, ChangingTableStopsTheReadyClock) {
     resume("A43", kLeft);
     sendGame(105, result(-400, 800, -400));

@@ -332,6 +332,53 @@ TEST_P(EachOxTable, TakeBetsOnlyWhileTheyAreOpenAndFromPlayers) {
     EXPECT_FALSE(shownAfterBet(75)) << "from a chair that has left the round";
 }
 
+TEST_P(EachOxTable, MessagesOfARoundActOnlyWhileOneIsOpen) {
+    constexpr const char* kOpenMark = "gameres/pic_OpenCard.png";
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        /// What the message shows while a round is open.
+        std::function<bool()> acted;
+    } messages[] = {
+        {"deal", [&] { deal(kOxNine); }, [&] { return !picturesLike("pic_BigCard").empty(); }},
+        {"open-notice", [&] { sendGame(105, RawRecord(3).u16(0, 0).u8(2, 1)); }, [&] { return sees(kOpenMark); }},
+        {"others-exits",
+         [&] {
+             for (unsigned chair = 0; chair < rules.chairs; ++chair)
+                 if (chair != 1)
+                     sendGame(102, RawRecord(2).u16(0, chair));
+         },
+         [&] { return !sees("gameres/pic_Banker.png"); }}};
+    for (const auto& [name, send, acted] : messages) {
+        SCOPED_TRACE(name);
+        startRound(100, 0);
+        sendGame(104, roundEndWon(0));
+        // Halfway through a second of the ready clock, so that one set anew would show.
+        wait(2.5);
+        const auto before = picturesLike("");
+        takeSounds();
+        game.received().clear();
+        send();
+        EXPECT_EQ(picturesLike(""), before);
+        EXPECT_THAT(takeSounds(), IsEmpty());
+        wait(13);
+        EXPECT_THAT(game.received(), IsEmpty());
+        sendGame(104, roundEndWon(300));
+        reopenHistory();
+        EXPECT_TRUE(sees("3,0002")) << "the late message opened a round, whose end was booked";
+        press("gameres/bt_HideHistoryN.png");
+
+        press(kStart);
+        startRound(100, 0);
+        snapshot(fmt::format("{}-next-bets-after-late-{}", PrintToString(GetParam()), name));
+        EXPECT_FALSE(sees(kOpenMark));
+        EXPECT_THAT(betTitles(), rules.betsOfHundred);
+        send();
+        EXPECT_TRUE(acted()) << "in the next round";
+        sendGame(104, roundEndWon(0));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripted, EachOxTable, ValuesIn(kGames));
 
 struct FourSeats : Test, OxTable {
