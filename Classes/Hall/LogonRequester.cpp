@@ -59,6 +59,8 @@ void LogonRequester::doMission() {
 }
 
 void LogonRequester::endSeries() {
+    // Nothing of a settled request may act later, for this player or for the next.
+    m_networkCheck.cancel();
     m_unanswered = false;
     m_followsAnswer = false;
     m_byLogonMode = LogonMode::None;
@@ -105,7 +107,8 @@ void LogonRequester::onDisconnected(SocketStatus status) {
         TryConnect();
 }
 
-// No attempt runs while the network is checked, and the overlay stays as it is.
+// No attempt runs while the network is checked, and the overlay stays as it is. A check that the resolver leaves
+// unanswered counts as a dead network.
 void LogonRequester::onExceptionCaught(SocketStatus status) {
     base::log("onExceptionCaught: {}", static_cast<int>(status));
     unschedule(&LogonRequester::LoginTimeOut);
