@@ -24,9 +24,22 @@ void LogonRequester::activeMission(int mission) {
     connect();
 }
 
+// A name is looked up away from the main thread, and the attempt goes on once its address is known. One that does
+// not resolve is a refused connection.
 void LogonRequester::connect() {
     InetAddress address;
-    address.setIpOrHost(session().m_strLogonServer);
+    if (address.setIp(session().m_strLogonServer))
+        return connectTo(address);
+    m_lookup.start(session().m_strLogonServer, [this](std::optional<std::uint32_t> ip) {
+        if (!ip)
+            return onExceptionCaught(eSocketConnectFailed);
+        InetAddress found;
+        found.setIp(*ip);
+        connectTo(found);
+    });
+}
+
+void LogonRequester::connectTo(InetAddress address) {
     address.setPort(static_cast<std::uint16_t>(session().m_nLogonPort));
     address.setIpV6(session().m_bIPv6);
     m_pNetDelegate->setInetAddress(address);
@@ -98,6 +111,8 @@ void LogonRequester::onConnectTimeout() {
 }
 
 void LogonRequester::onDisconnected(SocketStatus status) {
+    // The attempt has gone, and so has any name that it was waiting for.
+    m_lookup.cancel();
     m_pConnectLayer->setVisible(false);
     // What follows an answer is due from the server that gave it, and no other.
     if (m_followsAnswer && (status == eSocketClosed || status == eSocketIoError))

@@ -45,11 +45,11 @@ struct Resolving : Test, ScriptedHall {
     }
 };
 
-// The player leaves while a request waits for the resolver, for the network check after a refused address. Whatever the
-// resolver says afterwards, nothing is done for the player who has gone: no room list, and so no table log-on with that
-// player's account.
+// The player leaves while a request waits for the resolver: for the network check after a refused address, or for
+// the address of a log-on host given as a name. Whatever the resolver says afterwards, nothing is done for the player
+// who has gone: no room list, and so no table log-on with that player's account.
 TEST_F(Resolving, SwitchingAccountsCallsOffWhatTheLeftPlayerWaitedFor) {
-    for (const std::string server : {kNowhere}) {
+    for (const std::string server : {kNowhere, "localhost"}) {
         start();
         const std::string question = server == kNowhere ? option("ProbeHost") : server;
         logOn();
@@ -88,12 +88,19 @@ struct WaitingScreen {
 };
 
 // A resolver that does not answer is what a dead network looks like. No screen keeps the player behind the overlay
-// for it: the check ends with its bound, and the player is told as for a dead network.
+// for it: the check ends with its bound, and the player is told as for a dead network. A name that the log-on looks
+// up counts as not found once the same bound has passed, and is then checked as a refused address.
 TEST_F(Resolving, OnEveryHallScreenAResolverThatNeverAnswersEndsTheWaitAsADeadNetwork) {
     const WaitingScreen screens[] = {
         {"log-on-page",
          [](Resolving& player) {
              session().m_strLogonServer = kNowhere;
+             player.press(kVisitor);
+         },
+         kVisitor},
+        {"log-on-page-with-a-name",
+         [](Resolving& player) {
+             session().m_strLogonServer = "localhost";
              player.press(kVisitor);
          },
          kVisitor},
@@ -172,6 +179,43 @@ TEST_F(Resolving, TheDetailsFormBlamesARefusalOnTheNetworkOnlyWhenTheNetworkIsDo
         pressOk();
         EXPECT_TRUE(sees("room/bg_ModifyInfo.png")) << textKey;
     }
+}
+
+// Looking up a log-on host given as a name holds up no frame, and the log-on goes on once the address is known.
+TEST_F(Resolving, ALogOnHostGivenAsANameIsLookedUpWhileTheFramesRun) {
+    start({{"LogonServer", "localhost"}});
+    HangingResolver resolver;
+    press(kVisitor);
+    wait(1);
+    EXPECT_THAT(resolver.held(), ElementsAre("localhost"));
+    EXPECT_TRUE(sees(kOverlay));
+    EXPECT_EQ(hall.connectionCount(), 0);
+    snapshot("logon-looking-up");
+
+    resolver.answer(true);
+    wait();
+    EXPECT_TRUE(hall.take(1, 3));
+    acceptLogon(hall);
+    EXPECT_TRUE(sees(kLobby));
+}
+
+// The fail-over gives a name as long as any address to answer, and then moves on; the name's address, when it comes
+// at last, is no longer wanted.
+TEST_F(Resolving, TheAddressOfANameThatTheFailOverHasGivenUpOnIsDropped) {
+    start({{"LogonServer", kNowhere}, {"AddressList", "localhost"}});
+    HangingResolver resolver;
+    press(kVisitor);
+    resolver.answer(true);
+    wait();
+    EXPECT_THAT(resolver.held(), ElementsAre("localhost"));
+    EXPECT_TRUE(sees(kOverlay));
+
+    wait(kHallTimeOutSeconds);
+    EXPECT_EQ(message(), allServersFailedText());
+    resolver.answer(true);
+    wait(1);
+    EXPECT_EQ(hall.connectionCount(), 0);
+    EXPECT_FALSE(sees(kOverlay));
 }
 
 } // namespace
