@@ -1,23 +1,22 @@
-// Tells a dead network from a dead server without holding up the frames: the probe host is resolved away from the
-// main thread, which may take the resolver seconds, and the answer comes back in a later frame. The screen that asks
-// owns the check, so an answer that comes once the screen has gone, or once the check has been called off or started
-// anew, is dropped.
+// Tells a dead network from a dead server once a connection has been refused, without holding up the frames: the
+// probe host is looked up away from the main thread, and the answer comes back in a later frame. A check that the
+// resolver leaves unanswered for `HostLookup::kMostSeconds` answers that the network is down, so no wait behind it
+// lasts for good. The screen that asks owns the check, so an answer that comes once the screen has gone, or once the
+// check has been called off or started anew, is dropped. Every connection that waits for the hall or a table checks
+// its refusals here, and tells the player by the same rule.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include "Core/HostLookup.h"
+
+#include <string_view>
 
 class NetworkCheck {
 public:
-    /// Whether the network is up: the probe host resolved.
+    /// Whether the network is up: the probe host resolved in time.
     using Answer = std::function<void(bool networkUp)>;
-    /// Starts resolving `host`, and calls `done` once, from any thread, with whether it resolved. The system's resolver
-    /// works on a thread of its own.
-    using Resolver = std::function<void(const std::string& host, std::function<void(bool resolved)> done)>;
 
-    /// The resolver of the checks that start from now on; an empty one is the system's. Answers the one it replaces.
-    static Resolver useResolver(Resolver resolver);
+    /// The text, by its key, that tells the player whom to blame for a refusal when no other address is left to try.
+    static std::string_view refusalTextKey(bool networkUp);
 
     NetworkCheck() = default;
     NetworkCheck(const NetworkCheck&) = delete;
@@ -25,9 +24,9 @@ public:
 
     /// `answer` runs on the main thread in a later frame, unless the check has been called off by then.
     void start(Answer answer);
-    void cancel() { m_answer.reset(); }
-    bool isRunning() const { return m_answer != nullptr; }
+    void cancel() { m_probe.cancel(); }
+    bool isRunning() const { return m_probe.isRunning(); }
 
 private:
-    std::shared_ptr<Answer> m_answer;
+    HostLookup m_probe;
 };

@@ -24,9 +24,22 @@ void LogonRequester::activeMission(int mission) {
     connect();
 }
 
+// A name is looked up away from the main thread, and the attempt goes on once its address is known. One that does
+// not resolve is a refused connection.
 void LogonRequester::connect() {
     InetAddress address;
-    address.setIpOrHost(session().m_strLogonServer);
+    if (address.setIp(session().m_strLogonServer))
+        return connectTo(address);
+    m_lookup.start(session().m_strLogonServer, [this](std::optional<std::uint32_t> ip) {
+        if (!ip)
+            return onExceptionCaught(eSocketConnectFailed);
+        InetAddress found;
+        found.setIp(*ip);
+        connectTo(found);
+    });
+}
+
+void LogonRequester::connectTo(InetAddress address) {
     address.setPort(static_cast<std::uint16_t>(session().m_nLogonPort));
     address.setIpV6(session().m_bIPv6);
     m_pNetDelegate->setInetAddress(address);
@@ -59,6 +72,8 @@ void LogonRequester::doMission() {
 }
 
 void LogonRequester::endSeries() {
+    // Nothing of a settled request may act later, for this player or for the next.
+    m_networkCheck.cancel();
     m_unanswered = false;
     m_followsAnswer = false;
     m_byLogonMode = LogonMode::None;
@@ -96,6 +111,8 @@ void LogonRequester::onConnectTimeout() {
 }
 
 void LogonRequester::onDisconnected(SocketStatus status) {
+    // The attempt has gone, and so has any name that it was waiting for.
+    m_lookup.cancel();
     m_pConnectLayer->setVisible(false);
     // What follows an answer is due from the server that gave it, and no other.
     if (m_followsAnswer && (status == eSocketClosed || status == eSocketIoError))
@@ -105,7 +122,8 @@ void LogonRequester::onDisconnected(SocketStatus status) {
         TryConnect();
 }
 
-// No attempt runs while the network is checked, and the overlay stays as it is.
+// No attempt runs while the network is checked, and the overlay stays as it is. A check that the resolver leaves
+// unanswered counts as a dead network.
 void LogonRequester::onExceptionCaught(SocketStatus status) {
     base::log("onExceptionCaught: {}", static_cast<int>(status));
     unschedule(&LogonRequester::LoginTimeOut);

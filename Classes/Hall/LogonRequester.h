@@ -1,7 +1,8 @@
 // The log-on scene's connection and its fail-over. Before log-on the only known addresses are the loader's, so this
 // steps through those, and it also moves on when a server accepts the connection and then stays silent. A bank
 // request that goes unanswered is given up with a message. Of what the server sends, it passes on only what the
-// scene's table names as an answer to the request under way. The scene owns it, as a child node.
+// scene's table names as an answer to the request under way. An address that is a name is looked up away from the
+// main thread. The scene owns it, as a child node.
 #pragma once
 
 #include "Core/HallAnswers.h"
@@ -57,6 +58,7 @@ private:
 
     void doMission();
     void connect();
+    void connectTo(InetAddress address);
     void TryConnect();
     void LoginTimeOut(float);
     void ReplyTimeOut(float);
@@ -77,4 +79,5 @@ private:
     LogonMode m_byLogonMode = LogonMode::None;
     std::size_t m_nLogonTryIndex = 0;
     NetworkCheck m_networkCheck;
+    HostLookup m_lookup;
 };

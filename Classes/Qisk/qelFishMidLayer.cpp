@@ -93,6 +93,7 @@ void qelFishMidLayer::layerClose() {
 void qelFishMidLayer::FishMatchRank() {
     if (m_hall->isConnected())
         return doMission();
+    m_networkCheck.cancel();
     m_table.connectLayer()->setVisible(true);
     m_hall->connect();
 }
@@ -160,9 +161,12 @@ void qelFishMidLayer::onDisconnected(SocketStatus status) {
         PopupLayer::showUnlessShown(chinese("SocketIoClosed"));
 }
 
+// The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void qelFishMidLayer::onExceptionCaught(SocketStatus) {
-    m_hall->disconnect();
-    PopupLayer::showUnlessShown(chinese("ConnectException"));
+    m_networkCheck.start([this](bool networkUp) {
+        m_hall->disconnect();
+        PopupLayer::showUnlessShown(chinese(NetworkCheck::refusalTextKey(networkUp)));
+    });
 }
 
 } // namespace NsQisk

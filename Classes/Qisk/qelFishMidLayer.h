@@ -3,6 +3,7 @@
 // silent hall as the room list's does. The table owns it.
 #pragma once
 
+#include "Core/NetworkCheck.h"
 #include "engine/Controls.h"
 #include "engine/Label.h"
 #include "net/NetDelegate.h"
@@ -47,6 +48,7 @@ private:
 
     GameQisk& m_table;
     engine::RefPtr<NetDelegate> m_hall;
+    NetworkCheck m_networkCheck;
     engine::Node* m_root;
     engine::Node* m_rankPanel;
     engine::AtlasLabel* m_countdown;

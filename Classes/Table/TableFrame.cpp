@@ -49,7 +49,7 @@ void TableFrame::onEnter() {
     Layer::onEnter();
     if (m_leaving)
         return;
-    connection().connect();
+    connectAnew();
     if (m_rules.music)
         audio().playBackgroundMusic(m_rules.music);
 }
@@ -123,9 +123,15 @@ bool TableFrame::ensureConnected() {
         // The new log-on may take as long as a hall server's reply. Whatever ends the wait sooner hides the overlay.
         unschedule(&TableFrame::LogonTimeOut);
         scheduleOnce(&TableFrame::LogonTimeOut, kHallReplySeconds);
-        connection().connect();
+        connectAnew();
     }
     return false;
+}
+
+// What a check of an earlier attempt answers is no answer about this one.
+void TableFrame::connectAnew() {
+    m_networkCheck.cancel();
+    connection().connect();
 }
 
 // The server has taken the connection and does not answer the log-on. The player is told, and can leave or ask again.
@@ -178,8 +184,7 @@ void TableFrame::onExceptionCaught(SocketStatus) {
         m_pConnectLayer->setVisible(true);
     m_networkCheck.start([this](bool networkUp) {
         endLogonWait();
-        // While the probe host resolves, the network is up, and it is the game server that cannot be reached.
-        onConnectionLost(networkUp ? "ServerUnreachable" : "ConnectException");
+        onConnectionLost(NetworkCheck::refusalTextKey(networkUp));
     });
 }
 

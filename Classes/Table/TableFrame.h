@@ -164,6 +164,8 @@ private:
 
     void onTimer(float);
     void LogonTimeOut(float);
+    /// Starts a new attempt, which calls off the check of an earlier one.
+    void connectAnew();
     void endLogonWait();
     void popTable();
 

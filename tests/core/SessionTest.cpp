@@ -86,8 +86,8 @@ TEST_F(Session, TheHallAddressesAreShuffledNeverMoreThanTenAndNeverNone) {
 
 TEST_F(Session, ANetworkCheckResolvesTheProbeHostOnAThreadAndAnswersInALaterFrame) {
     struct SystemResolver {
-        NetworkCheck::Resolver before = NetworkCheck::useResolver({});
-        ~SystemResolver() { NetworkCheck::useResolver(std::move(before)); }
+        HostLookup::Resolver before = HostLookup::useResolver({});
+        ~SystemResolver() { HostLookup::useResolver(std::move(before)); }
     } system;
     for (const auto& [host, resolves] : {std::pair("localhost", true), {"", false}}) {
         CGlobalConfig::Release();

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedTable.h"
 
 #include <gmock/gmock.h>
@@ -422,6 +423,34 @@ TEST(Fishing, ARankingThatTheHallLeavesUnansweredEndsWithAMessageAndTheLobbyCanB
     table.pressOk();
     table.press("ButtonCancel");
     EXPECT_TRUE(table.isInRoomList());
+}
+
+// The ranking has one address, and blames a refusal on the network only when the network is down or the resolver
+// does not answer in time; then the lobby can be left.
+TEST(Fishing, ARefusedRankingIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
+    const std::pair<std::optional<bool>, const char*> answers[] = {
+        {true, "ServerUnreachable"}, {false, "ConnectException"}, {std::nullopt, "ConnectException"}};
+    for (const auto& [networkUp, textKey] : answers) {
+        ScriptedTable table(58, 4);
+        table.send(7, 403, RawRecord(72).u32(0, 2)); // the match is over
+        table.hall.stopListening();
+        HangingResolver resolver;
+        table.press("Button_Rank");
+        table.wait(HostLookup::kMostSeconds - 1);
+        EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost"))) << textKey;
+        EXPECT_TRUE(table.sees("loading/bg_Connect.png")) << textKey;
+        EXPECT_EQ(table.message(), std::nullopt) << textKey;
+
+        if (networkUp)
+            resolver.answer(*networkUp);
+        EXPECT_TRUE(table.waitUntil([&] { return table.message().has_value(); }, 2)) << textKey;
+        EXPECT_EQ(table.message(), chinese(textKey));
+        EXPECT_FALSE(table.sees("loading/bg_Connect.png")) << textKey;
+        table.snapshot(fmt::format("refused-ranking-{}", networkUp ? textKey : "unanswered"));
+        table.pressOk();
+        table.press("ButtonCancel");
+        EXPECT_TRUE(table.isInRoomList()) << textKey;
+    }
 }
 
 TEST(Fishing, NeitherMatchPointsNorAnUnfilledCannonBecomeCoins) {

@@ -79,7 +79,7 @@ TEST_F(FailOver, ARefusedRequestIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
         session().m_dwCurrentIP = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{127, 0, 0, 9});
         HangingResolver resolver;
         press("room/bt_LoginChangeYZ.png");
-        wait(kHallReplySeconds + 1);
+        wait(HostLookup::kMostSeconds - 1);
         EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
         EXPECT_TRUE(sees(kOverlay));
         EXPECT_EQ(message(), std::nullopt);

@@ -1,16 +1,18 @@
 #include "support/HangingResolver.h"
 
+#include "net/InetAddress.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 HangingResolver::HangingResolver()
-    : m_before(NetworkCheck::useResolver([this](const std::string& host, std::function<void(bool)> done) {
+    : m_before(HostLookup::useResolver([this](const std::string& host, HostLookup::Found done) {
           m_held.push_back({host, std::move(done)});
       })) {}
 
 HangingResolver::~HangingResolver() {
-    NetworkCheck::useResolver(std::move(m_before));
+    HostLookup::useResolver(std::move(m_before));
 }
 
 std::vector<std::string> HangingResolver::held() const {
@@ -20,6 +22,7 @@ std::vector<std::string> HangingResolver::held() const {
 }
 
 void HangingResolver::answer(bool resolves) {
+    const std::optional<std::uint32_t> loopback = InetAddress("127.0.0.1", 0).getIpValue();
     for (const Question& question : std::exchange(m_held, {}))
-        question.done(resolves);
+        question.done(resolves ? loopback : std::nullopt);
 }

@@ -1,6 +1,6 @@
 #include "support/Player.h"
 
-#include "Core/NetworkCheck.h"
+#include "Core/HostLookup.h"
 #include "base/FileIo.h"
 #include "engine/Files.h"
 #include "net/InetAddress.h"
@@ -10,12 +10,12 @@
 
 namespace {
 
-// The system's resolver without its thread, so that a network check answers in the next frame on every machine.
-void resolveAtOnce(const std::string& host, std::function<void(bool)> done) {
-    done(InetAddress::resolve(host).has_value());
+// The system's resolver without its thread, so that a lookup answers in the next frame on every machine.
+void resolveAtOnce(const std::string& host, HostLookup::Found done) {
+    done(InetAddress::resolve(host));
 }
 
-[[maybe_unused]] const NetworkCheck::Resolver systemResolver = NetworkCheck::useResolver(resolveAtOnce);
+[[maybe_unused]] const HostLookup::Resolver systemResolver = HostLookup::useResolver(resolveAtOnce);
 
 } // namespace
 

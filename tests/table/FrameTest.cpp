@@ -159,20 +159,25 @@ TEST_F(Frame, AFarewellThatALaterBoxHidesComesBackAndStillLeaves) {
     EXPECT_EQ(message(), std::nullopt);
 }
 
-/// At the room list, with the game server refusing the next connection and the resolver taking its time.
-struct RefusedTable : ScriptedTable {
-    RefusedTable() : ScriptedTable(KIND_NIUNIU) {
-        driver().back();
+/// At the room list of a table whose game server refuses every connection, with the resolver taking its time.
+struct RefusedTable : ScriptedHall {
+    explicit RefusedTable(std::uint16_t kind = KIND_NIUNIU) {
+        serve(game);
+        start({}, kind);
+        logOn({room(kind, 1, "测试房", game.port())});
         game.stopListening();
     }
 
-    /// Enters, and waits out every time-out while the network is checked.
+    /// Enters, and waits out every time-out but the check's own while the network is checked.
     void enterAndWait() {
         press("room/bt_RoomEnterN.png");
-        wait(kHallReplySeconds + 1);
+        wait(HostLookup::kMostSeconds - 1);
         EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
     }
 
+    bool isInRoomList() const { return sees("room/bg_Room.png"); }
+
+    ScriptedPeer game;
     HangingResolver resolver;
 };
 
@@ -192,6 +197,53 @@ TEST(TableConnection, ARefusalIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
         player.pressOk();
         EXPECT_TRUE(player.isInRoomList()) << textKey;
     }
+}
+
+// A resolver that never answers is what a dead network looks like, and no table keeps the player behind the overlay
+// for it: those whose back key and buttons wait behind it too let the player go.
+TEST(TableConnection, ACheckThatIsNeverAnsweredCountsAsADeadNetworkAtEveryTable) {
+    for (const std::uint16_t kind :
+         {KIND_NIUNIU, KIND_TWOCARD, KIND_REDNINE100, KIND_OXBATTLE, KIND_ZAJINHUA, KIND_GANGWU}) {
+        RefusedTable player(kind);
+        player.enterAndWait();
+        EXPECT_TRUE(player.sees(kOverlay)) << kind;
+        EXPECT_EQ(player.message(), std::nullopt) << kind;
+        player.wait(1.5);
+        EXPECT_EQ(player.message(), chinese("ConnectException")) << kind;
+        EXPECT_FALSE(player.sees(kOverlay)) << kind;
+        player.snapshot(fmt::format("table-{}-unanswered-check", kind));
+        player.pressOk();
+        EXPECT_TRUE(player.isInRoomList()) << kind;
+    }
+}
+
+// Back from the background the table connects again, and the server takes it this time. The check of the refused
+// attempt says nothing about this one, even when it answers before the new log-on has.
+TEST(TableConnection, ANewAttemptCallsOffTheCheckOfTheOneBefore) {
+    std::optional<ScriptedPeer> server;
+    RefusedTable player;
+    player.serve([&server] {
+        if (server)
+            server->poll();
+    });
+    player.enterAndWait();
+    server.emplace("127.0.0.1", player.game.port());
+    player.driver().background();
+    player.wait();
+    player.driver().foreground();
+    ASSERT_TRUE(player.waitUntil([&server] { return server->take(1, 2).has_value(); }, 2));
+    player.resolver.answer(true);
+    player.wait();
+    EXPECT_EQ(player.message(), std::nullopt);
+    EXPECT_TRUE(player.sees(kOverlay)) << "the new log-on is awaited";
+
+    server->send(1, 102);
+    server->send(3, 100, ScriptedTable::userRecord({}));
+    player.wait();
+    EXPECT_FALSE(player.sees(kOverlay));
+    EXPECT_EQ(player.message(), std::nullopt);
+    EXPECT_FALSE(player.isInRoomList());
+    EXPECT_TRUE(server->isConnected());
 }
 
 TEST(TableConnection, AnAnswerThatComesAfterTheTableHasGoneIsDropped) {

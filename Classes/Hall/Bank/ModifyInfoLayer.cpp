@@ -38,6 +38,7 @@ bool ModifyInfoLayer::initWithLogin(Login* login) {
 
 void ModifyInfoLayer::close() {
     // The connection's end ends the wait.
+    m_networkCheck.cancel();
     m_connection->disconnect();
     ShadeLayer::close();
 }
@@ -52,6 +53,7 @@ void ModifyInfoLayer::onModify() {
     } else if (m_connection->isConnected()) {
         sendModifyInfo();
     } else {
+        m_networkCheck.cancel();
         showOverlay(true);
         m_connection->connect();
     }
@@ -112,7 +114,10 @@ void ModifyInfoLayer::onDisconnected(SocketStatus status) {
         PopupLayer::showUnlessShown(chinese("SocketIoClosed"));
 }
 
+// The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void ModifyInfoLayer::onExceptionCaught(SocketStatus) {
-    m_connection->disconnect();
-    PopupLayer::showUnlessShown(chinese("ConnectException"));
+    m_networkCheck.start([this](bool networkUp) {
+        m_connection->disconnect();
+        PopupLayer::showUnlessShown(chinese(NetworkCheck::refusalTextKey(networkUp)));
+    });
 }

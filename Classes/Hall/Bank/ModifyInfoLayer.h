@@ -3,6 +3,7 @@
 // log-on scene owns it.
 #pragma once
 
+#include "Core/NetworkCheck.h"
 #include "Core/ShadeLayer.h"
 #include "Hall/Forms.h"
 #include "net/NetDelegate.h"
@@ -33,5 +34,6 @@ private:
 
     Login* m_login = nullptr;
     engine::RefPtr<NetDelegate> m_connection;
+    NetworkCheck m_networkCheck;
     DetailsForm m_details;
 };
