@@ -5,11 +5,6 @@
 
 #include <gmock/gmock.h>
 
-// SDL shares pixel formats between the decoder's threads under a spin lock, which the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libSDL2-2.0.so";
-}
-
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
