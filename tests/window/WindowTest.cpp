@@ -84,6 +84,18 @@ TEST_F(Window, WithoutADisplayTheProgramSaysSoAndFails) {
     EXPECT_EQ(game.exitStatus(), 1);
 }
 
+// A program that ends at once, for lack of a display, has still written its trace.
+TEST_F(Window, EachStartBeginsTheTraceAfresh) {
+    std::string earlier;
+    for (int line = 0; line < 20; ++line)
+        earlier += "a line of an earlier run\n";
+    data.write("trace.log", earlier);
+    Process(gamehall("") + " 2>&1").finish();
+    const std::string trace = base::readFile(data / "trace.log").value_or("");
+    EXPECT_THAT(trace, HasSubstr("no display"));
+    EXPECT_THAT(trace, Not(HasSubstr("earlier run")));
+}
+
 TEST_F(Window, WithoutTheSharedTablesTheProgramNamesAKeyAndFails) {
     data.write("Option.plist", "<plist><dict/></plist>");
     Process game(gamehall("") + " 2>&1");
