@@ -5,20 +5,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-// The trace holds user ids and the servers' answers, so it is as private as the stored settings.
+// The trace holds user ids and the servers' answers, so it is as private as the stored settings: a new file of the
+// owner's alone takes the place of whatever stood there. An earlier trace that others could read goes, and a link is
+// replaced, not followed.
 std::FILE* openPrivately(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string draft = path + ".XXXXXX";
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC); // made with mode 0600
     if (descriptor < 0)
         return nullptr;
-    std::FILE* file = fdopen(descriptor, "w");
-    if (!file)
+    std::FILE* file = std::rename(draft.c_str(), path.c_str()) == 0 ? fdopen(descriptor, "w") : nullptr;
+    if (!file) {
         close(descriptor);
+        std::remove(draft.c_str());
+    }
     return file;
 }
 

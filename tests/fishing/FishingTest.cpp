@@ -453,6 +453,38 @@ TEST(Fishing, ARefusedRankingIsBlamedOnTheNetworkOnlyWhenTheNetworkIsDown) {
     }
 }
 
+// Of what the hall sends while the ranking is awaited, only whole rows and the ranking's end count: anything else
+// between the rows is dropped, and the ten rows are shown at the end.
+TEST(Fishing, TheRankingTakesOnlyItsRowsAndItsEnd) {
+    ScriptedTable table(58, 4);
+    table.send(7, 403, RawRecord(72).u32(0, 2)); // the match is over
+    const struct {
+        const char* what;
+        std::uint16_t main, sub;
+        RawRecord data;
+    } strays[] = {{"a row cut short", 3, 906, RawRecord(48)},
+                  {"a row too long", 3, 906, RawRecord(50)},
+                  {"a bank summary", 3, 403, RawRecord(49)},
+                  {"an end of another command", 2, 907, RawRecord()}};
+    for (const auto& [what, main, sub, data] : strays) {
+        SCOPED_TRACE(what);
+        table.press("Button_Rank");
+        ASSERT_TRUE(table.waitUntil([&] { return table.hall.take(3, 905).has_value(); }, 2));
+        for (int place = 1; place <= 10; ++place) {
+            table.hall.send(3, 906, RawRecord(49).text(1, gbk(fmt::format("渔夫{}", place))));
+            if (place == 5)
+                table.hall.send(main, sub, data);
+        }
+        table.hall.send(3, 907);
+        table.wait();
+        EXPECT_TRUE(table.sees("qisk/match/bg_Rank.png"));
+        EXPECT_TRUE(table.sees("渔夫10"));
+        EXPECT_FALSE(table.hall.isConnected());
+        table.snapshot("ranking");
+        table.press("Button_2");
+    }
+}
+
 TEST(Fishing, NeitherMatchPointsNorAnUnfilledCannonBecomeCoins) {
     for (const unsigned roomType : {1, 4}) {
         ScriptedTable table(58, roomType);

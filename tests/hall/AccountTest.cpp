@@ -3,9 +3,13 @@
 #include "Hall/HallRequester.h"
 #include "base/Clock.h"
 #include "net/NetUtil.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <bit>
 
 using namespace testing;
 using NetUtil::md5;
@@ -389,6 +393,26 @@ TEST_F(Account, ThePersonalCentreSendsItsPagesAndKeepsNothingForTheNextAccount) 
     driver().back();
     openBank(3);
     EXPECT_THAT(boxes(), IsEmpty());
+}
+
+// The hall address refuses, and while the network is checked the player closes the personal centre with the back key.
+// The check's answer then comes for a screen that the player has left: nothing is asked for it and nothing is said.
+TEST_F(Account, AClosedPersonalCentreAsksNothingWhenItsNetworkCheckAnswers) {
+    const int connections = hall.connectionCount();
+    session().m_dwCurrentIP = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{127, 0, 0, 9});
+    HangingResolver resolver;
+    press("room/bt_LoginChangeYZ.png");
+    ASSERT_THAT(resolver.held(), SizeIs(1));
+    EXPECT_TRUE(sees(kOverlay));
+    driver().back();
+    EXPECT_FALSE(sees("usercenter/m_picUserInfoBack_0.png"));
+
+    resolver.answer(true);
+    wait(kHallTimeOutSeconds);
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_EQ(hall.connectionCount(), connections);
+    EXPECT_THAT(hall.received(), IsEmpty());
 }
 
 TEST_F(Account, TheBankOpensOnceTheWantedDetailsAreGiven) {

@@ -305,6 +305,23 @@ TEST_F(Logon, ARefusalFailsOverOnlyWhenTheNetworkIsUp) {
     }
 }
 
+// The lists that follow a log-on's success come from the server that sent it, or not at all: a cut line ends the log-on
+// with a message, and no other server is asked.
+TEST_F(Logon, ALineCutBetweenASuccessAndItsListsEndsTheLogOn) {
+    start();
+    press("login/bt_YkLoginN.png");
+    ASSERT_TRUE(hall.take(1, 3));
+    hall.send(1, 100, logonSuccess());
+    hall.close();
+    wait();
+    EXPECT_EQ(message(), chinese("SocketIoClosed"));
+    EXPECT_FALSE(sees("loading/bg_Connect.png"));
+    wait(kHallTimeOutSeconds);
+    EXPECT_EQ(hall.connectionCount(), 1);
+    EXPECT_THAT(hall.received(), IsEmpty());
+    EXPECT_FALSE(sees(kLobby));
+}
+
 TEST_F(Logon, AFinishedRequestIsNeverRepeatedOrReportedAsFailed) {
     start({{"AddressList", "127.0.0.1"}});
     logOn();
@@ -400,6 +417,27 @@ TEST_F(Logon, TheBankAsksForItsPasswordAgainInAnEmptyBoxAfterARefusal) {
     wait();
     EXPECT_TRUE(sees("7,0001"));
     EXPECT_EQ(session().m_UserData.lInsure, 9);
+}
+
+// A visitor's log-on hash serves as the bank's password. When that log-on never reaches the lobby, the account that
+// logs on next is asked for a bank password of its own, and the visitor's is sent for nobody.
+TEST_F(Logon, TheBankKeepsNoPasswordOfAnotherAccount) {
+    start();
+    press("login/bt_YkLoginN.png");
+    ASSERT_TRUE(hall.take(1, 3));
+    hall.send(1, 100, logonSuccess());
+    hall.close();
+    wait();
+    pressOk();
+
+    fillAccountPage("player01", "secret");
+    submitAccount();
+    ASSERT_TRUE(hall.take(1, 2));
+    acceptLogon(hall);
+    press("login/bt_BankN.png");
+    EXPECT_TRUE(sees("room/bg_BankPass.png"));
+    wait();
+    EXPECT_EQ(hall.take(3, 513), std::nullopt);
 }
 
 TEST_F(Logon, AVisitorRefusedByTheBankIsAskedForAPasswordAndSendsWhatWasTyped) {

@@ -1,14 +1,10 @@
 #include "Hall/WeChat.h"
 #include "net/NetUtil.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
 #include "support/WeChatWeb.h"
 
 #include <gmock/gmock.h>
-
-// SDL shares pixel formats between the decoder's threads under a spin lock, which the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libSDL2-2.0.so";
-}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -143,6 +139,29 @@ TEST_F(WeChatCallback, AVisitorBindsTheOwnAccount) {
     pressOk();
     EXPECT_EQ(authorise({"0|"}), queryFor("player01", NetUtil::md5(kMachineId)));
     EXPECT_THAT(log().linesWith(NetUtil::md5(kMachineId)), IsEmpty());
+}
+
+// The visitor's log-on is refused and the network is checked, when the hall server comes back and WeChat calls back.
+// The WeChat log-on calls the check off: its answer cuts no connection and starts no attempt of its own.
+TEST_F(WeChatCallback, ALogOnThatComesWhileTheNetworkIsCheckedCallsTheCheckOff) {
+    auto options = web.options(hall);
+    options["LogonServer"] = "127.0.0.9";
+    start(options);
+    HangingResolver resolver;
+    press("login/bt_YkLoginN.png");
+    ASSERT_THAT(resolver.held(), SizeIs(1));
+
+    ScriptedPeer back("127.0.0.9", hall.port());
+    serve(back);
+    authorise({"player|" + kHash});
+    ASSERT_TRUE(waitUntil([&] { return takeLogon(back).has_value(); }, 1));
+    resolver.answer(true);
+    wait(1);
+    EXPECT_TRUE(back.isConnected());
+    acceptLogon(back);
+    EXPECT_TRUE(sees("login/bg_Lobby.png"));
+    EXPECT_EQ(back.connectionCount(), 1);
+    EXPECT_EQ(hall.connectionCount(), 0);
 }
 
 // ThreadSanitizer is the judge. The test makes the buttons' calls itself, because a press first records its click

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -82,6 +83,48 @@ TEST_F(Window, WithoutADisplayTheProgramSaysSoAndFails) {
     Process game(gamehall("") + " 2>&1");
     EXPECT_THAT(game.finish(), HasSubstr("no display"));
     EXPECT_EQ(game.exitStatus(), 1);
+}
+
+// A program that ends at once, for lack of a display, has still written its trace.
+TEST_F(Window, EachStartBeginsTheTraceAfresh) {
+    std::string earlier;
+    for (int line = 0; line < 20; ++line)
+        earlier += "a line of an earlier run\n";
+    data.write("trace.log", earlier);
+    Process(gamehall("") + " 2>&1").finish();
+    const std::string trace = base::readFile(data / "trace.log").value_or("");
+    EXPECT_THAT(trace, HasSubstr("no display"));
+    EXPECT_THAT(trace, Not(HasSubstr("earlier run")));
+}
+
+// Whatever stood in the trace's place, the trace is then a file of the owner's alone, and a link was not followed.
+TEST_F(Window, TheTraceIsPrivateWhateverStoodInItsPlace) {
+    using std::filesystem::perms;
+    constexpr perms kReadableByAll = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    TempFolder elsewhere;
+    const std::string trace = data / "trace.log", other = elsewhere / "other.txt";
+    elsewhere.write("other.txt", "another file");
+    std::filesystem::permissions(other, kReadableByAll);
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"a trace that all could read",
+         [&] {
+             data.write("trace.log", "an earlier trace");
+             std::filesystem::permissions(trace, kReadableByAll);
+         }},
+        {"a link to another file", [&] { std::filesystem::create_symlink(other, trace); }},
+    };
+    for (const auto& [what, make] : places) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(trace);
+        make();
+        Process(gamehall("") + " 2>&1").finish();
+        const auto status = std::filesystem::symlink_status(trace);
+        EXPECT_EQ(status.type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(status.permissions() & perms::all, perms::owner_read | perms::owner_write);
+        EXPECT_THAT(base::readFile(trace).value_or(""), HasSubstr("no display"));
+        EXPECT_EQ(base::readFile(other), "another file");
+        EXPECT_EQ(std::filesystem::status(other).permissions() & perms::all, kReadableByAll);
+    }
 }
 
 TEST_F(Window, WithoutTheSharedTablesTheProgramNamesAKeyAndFails) {

@@ -1,5 +1,7 @@
 #include "practice-server/web/Pages.h"
 
+#include <algorithm>
+
 namespace practice {
 
 namespace {
@@ -21,10 +23,12 @@ constexpr Page kPages[] = {
 };
 
 /// The name of an order's page ends in a random number, for which the table has '#'.
-std::string withoutNumber(std::string path) {
-    if (const std::size_t mark = path.rfind('_'); mark != std::string::npos)
-        path.replace(mark + 1, path.find_first_not_of("0123456789", mark + 1) - mark - 1, "#");
-    return path;
+std::string withoutNumber(const std::string& path) {
+    const std::size_t mark = path.rfind('_');
+    if (mark == std::string::npos)
+        return path;
+    const std::size_t end = std::min(path.find_first_not_of("0123456789", mark + 1), path.size());
+    return path.substr(0, mark + 1) + '#' + path.substr(end);
 }
 
 } // namespace
