@@ -26,6 +26,16 @@ struct Logon : Test, ScriptedHall {
 
     void submitAccount() { press("login/m_loginOK1.png"); }
 
+    /// A visitor's log-on succeeds, and the line is cut before the lists that a success promises.
+    void cutVisitorAfterSuccess() {
+        start();
+        press("login/bt_YkLoginN.png");
+        ASSERT_TRUE(hall.take(1, 3));
+        hall.send(1, 100, logonSuccess());
+        hall.close();
+        wait();
+    }
+
     void fillRegistration(std::string_view account, std::string_view nickname, std::string_view password) {
         typeAt({448, 366}, account);
         typeAt({448, 308}, nickname);
@@ -308,12 +318,7 @@ TEST_F(Logon, ARefusalFailsOverOnlyWhenTheNetworkIsUp) {
 // The lists that follow a log-on's success come from the server that sent it, or not at all: a cut line ends the log-on
 // with a message, and no other server is asked.
 TEST_F(Logon, ALineCutBetweenASuccessAndItsListsEndsTheLogOn) {
-    start();
-    press("login/bt_YkLoginN.png");
-    ASSERT_TRUE(hall.take(1, 3));
-    hall.send(1, 100, logonSuccess());
-    hall.close();
-    wait();
+    ASSERT_NO_FATAL_FAILURE(cutVisitorAfterSuccess());
     EXPECT_EQ(message(), chinese("SocketIoClosed"));
     EXPECT_FALSE(sees("loading/bg_Connect.png"));
     wait(kHallTimeOutSeconds);
@@ -422,12 +427,7 @@ TEST_F(Logon, TheBankAsksForItsPasswordAgainInAnEmptyBoxAfterARefusal) {
 // A visitor's log-on hash serves as the bank's password. When that log-on never reaches the lobby, the account that
 // logs on next is asked for a bank password of its own, and the visitor's is sent for nobody.
 TEST_F(Logon, TheBankKeepsNoPasswordOfAnotherAccount) {
-    start();
-    press("login/bt_YkLoginN.png");
-    ASSERT_TRUE(hall.take(1, 3));
-    hall.send(1, 100, logonSuccess());
-    hall.close();
-    wait();
+    ASSERT_NO_FATAL_FAILURE(cutVisitorAfterSuccess());
     pressOk();
 
     fillAccountPage("player01", "secret");
