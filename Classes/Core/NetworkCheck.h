@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+class NetDelegate;
+
 class NetworkCheck {
 public:
     /// Whether the network is up: the probe host resolved in time.
@@ -24,6 +26,9 @@ public:
 
     /// `answer` runs on the main thread in a later frame, unless the check has been called off by then.
     void start(Answer answer);
+    /// For a connection with one address, which has been refused: once the network is checked, closes the connection
+    /// and tells the player whom to blame.
+    void blameRefusal(NetDelegate& connection);
     void cancel() { m_probe.cancel(); }
     bool isRunning() const { return m_probe.isRunning(); }
 

@@ -93,7 +93,6 @@ void qelFishMidLayer::layerClose() {
 void qelFishMidLayer::FishMatchRank() {
     if (m_hall->isConnected())
         return doMission();
-    m_networkCheck.cancel();
     m_table.connectLayer()->setVisible(true);
     m_hall->connect();
 }
@@ -163,10 +162,7 @@ void qelFishMidLayer::onDisconnected(SocketStatus status) {
 
 // The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void qelFishMidLayer::onExceptionCaught(SocketStatus) {
-    m_networkCheck.start([this](bool networkUp) {
-        m_hall->disconnect();
-        PopupLayer::showUnlessShown(chinese(NetworkCheck::refusalTextKey(networkUp)));
-    });
+    m_networkCheck.blameRefusal(*m_hall.get());
 }
 
 } // namespace NsQisk

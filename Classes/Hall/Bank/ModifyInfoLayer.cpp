@@ -38,7 +38,6 @@ bool ModifyInfoLayer::initWithLogin(Login* login) {
 
 void ModifyInfoLayer::close() {
     // The connection's end ends the wait.
-    m_networkCheck.cancel();
     m_connection->disconnect();
     ShadeLayer::close();
 }
@@ -53,7 +52,6 @@ void ModifyInfoLayer::onModify() {
     } else if (m_connection->isConnected()) {
         sendModifyInfo();
     } else {
-        m_networkCheck.cancel();
         showOverlay(true);
         m_connection->connect();
     }
@@ -116,8 +114,5 @@ void ModifyInfoLayer::onDisconnected(SocketStatus status) {
 
 // The overlay stays while the network is checked, and the player learns whom to blame once that is known.
 void ModifyInfoLayer::onExceptionCaught(SocketStatus) {
-    m_networkCheck.start([this](bool networkUp) {
-        m_connection->disconnect();
-        PopupLayer::showUnlessShown(chinese(NetworkCheck::refusalTextKey(networkUp)));
-    });
+    m_networkCheck.blameRefusal(*m_connection.get());
 }
