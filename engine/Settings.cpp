@@ -9,17 +9,30 @@
 namespace engine {
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {
-    const auto text = base::readFile(m_path);
-    if (!text)
+    read();
+}
+
+// Every value that this class writes is a text, so anything else is damage too.
+void Settings::read() {
+    const base::KeptFile stored = base::readKeptFile(m_path);
+    if (stored.state == base::KeptFile::State::Absent)
         return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
-    if (!stored.is_object()) {
-        base::logError("The stored settings in {} are damaged", m_path);
+    if (stored.state == base::KeptFile::State::Unreadable) {
+        m_storable = base::setAside(
+            m_path, fmt::format("The stored settings in {} cannot be read ({})", m_path, stored.problem));
         return;
     }
-    for (const auto& [key, value] : stored.items())
-        if (value.is_string())
-            m_values[key] = value;
+    const auto values = nlohmann::json::parse(stored.content, nullptr, false);
+    bool damaged = !values.is_object();
+    if (values.is_object())
+        for (const auto& [key, value] : values.items()) {
+            if (value.is_string())
+                m_values[key] = value;
+            else
+                damaged = true;
+        }
+    if (damaged)
+        m_storable = base::setAside(m_path, fmt::format("The stored settings in {} are damaged", m_path));
 }
 
 std::string Settings::getString(const std::string& key) const {
@@ -31,10 +44,12 @@ int Settings::getInteger(const std::string& key) const {
     return static_cast<int>(base::parseInteger(getString(key)));
 }
 
-void Settings::flush() const {
+bool Settings::flush() const {
     const auto text = nlohmann::json(m_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!base::replacePrivateFile(m_path, text))
-        base::logError("The settings could not be stored in {}", m_path);
+    if (m_storable && base::replacePrivateFile(m_path, text))
+        return true;
+    base::logError("The settings could not be stored in {}", m_path);
+    return false;
 }
 
 } // namespace engine

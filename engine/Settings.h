@@ -8,7 +8,8 @@ namespace engine {
 
 class Settings {
 public:
-    /// A missing or damaged file reads as empty.
+    /// A missing file reads as empty. One that cannot be read or is damaged is set aside, so that the next flush
+    /// does not destroy what the player may still restore; of a damaged one, the texts that are whole are read.
     explicit Settings(std::string path);
 
     std::string getString(const std::string& key) const;
@@ -16,12 +17,17 @@ public:
     void setString(const std::string& key, std::string value) { m_values[key] = std::move(value); }
     void setInteger(const std::string& key, int value) { setString(key, std::to_string(value)); }
 
-    /// Writes all settings; the file is replaced in one step.
-    void flush() const;
+    /// Writes all settings; the file is replaced in one step. False, with a line on the console, when they could not
+    /// be stored.
+    bool flush() const;
 
 private:
+    void read();
+
     std::string m_path;
     std::map<std::string, std::string> m_values;
+    /// Cleared while a file that could not be set aside stands in the way.
+    bool m_storable = true;
 };
 
 Settings& settings();

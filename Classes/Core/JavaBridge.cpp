@@ -14,6 +14,10 @@ std::string getMachineId() {
     return java->getMobileImei();
 }
 
+bool keepsMachineId() {
+    return java->keepsMachineId();
+}
+
 std::string getAndroidInfo() {
     return java->getAndroidInfo();
 }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-/// Its members are named after the Java methods. One that the Java side lacks gives the empty text, 0 or false.
-/// `getMobileImei` is also called on the thread of the WeChat callback.
+/// Its members are named after the Java methods, but for `keepsMachineId`, which no Java method answers. One that
+/// the Java side lacks gives the empty text, 0 or false. `getMobileImei` is also called on the thread of the WeChat
+/// callback.
 class JavaBridge {
 public:
     /// The four texts of a payment order, which mean something only to the web server and the payment app.
@@ -26,9 +27,13 @@ public:
     virtual void Alipay(const Order& order) = 0;
     virtual void Wxpay(const Order& order) = 0;
     virtual bool WXlogin() = 0;
+    /// Whether the next run gets the same machine id, and with it the same visitor. A device's own id always
+    /// outlasts the run.
+    virtual bool keepsMachineId() const { return true; }
 };
 
 std::string getMachineId();
+bool keepsMachineId();
 /// Seven fields separated by '|': Android id, device id, SIM id, WLAN MAC, Bluetooth MAC, phone number, version.
 std::string getAndroidInfo();
 std::string getPhoneNum();

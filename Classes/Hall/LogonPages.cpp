@@ -1,5 +1,8 @@
 #include "Hall/LogonPages.h"
 
+#include "Core/GlobalConfig.h"
+#include "Core/JavaBridge.h"
+#include "Core/PopupLayer.h"
 #include "Core/Widgets.h"
 #include "engine/Settings.h"
 #include "net/NetUtil.h"
@@ -12,6 +15,11 @@ LogonPages::LogonPages(const Actions& actions)
     buildAccountPage(actions);
     restore();
     onClickChangeLoginPage(m_pQuickPage);
+    // In the first frame of the log-on screen, when a box has a scene to stand on.
+    if (!keepsMachineId()) {
+        const auto tell = [this] { tellNotKept(); };
+        scheduleOnce("tell not kept", tell, 0);
+    }
 }
 
 void LogonPages::buildQuickPage(const Actions& actions) {
@@ -51,6 +59,17 @@ void LogonPages::restore() {
     m_pAutoLogonCheck->setSelected(settings().getInteger("AutoLogin") == 1);
 }
 
+void LogonPages::store() {
+    if (!settings().flush())
+        tellNotKept();
+}
+
+// Kept, so that no later box hides it before the player has read it.
+void LogonPages::tellNotKept() {
+    if (!std::exchange(m_toldNotKept, true))
+        PopupLayer::showKeptNext(chinese("DataNotKept"), POPUP_OK, {});
+}
+
 std::string LogonPages::getPasswordHash() const {
     return m_bRememberedHash ? getPassword() : NetUtil::md5(getPassword());
 }
@@ -60,7 +79,7 @@ void LogonPages::remember(const std::string& account, const std::string& passwor
     settings().setInteger("AutoLogin", m_pAutoLogonCheck->isSelected());
     settings().setString("UserName", account);
     settings().setString("Password", m_pRememberCheck->isSelected() ? passwordHash : "");
-    settings().flush();
+    store();
 
     m_pAccountEdit->setText(account);
     m_pPasswordEdit->setText(password);
@@ -73,7 +92,7 @@ void LogonPages::replaceRememberedPassword(const std::string& passwordHash) {
     if (settings().getInteger("PassCheck") != 1)
         return;
     settings().setString("Password", passwordHash);
-    settings().flush();
+    store();
     m_pPasswordEdit->setText(passwordHash);
     m_bRememberedHash = true;
 }

@@ -1,5 +1,6 @@
 // The two pages of the log-on screen, quick and by account, and the account that they remember between runs. Only
-// the password's hash is ever stored. The log-on scene owns them.
+// the password's hash is ever stored. When this computer cannot keep that account, or the visitor's machine id, they
+// tell the player once. The log-on scene owns them.
 #pragma once
 
 #include "engine/Controls.h"
@@ -32,6 +33,8 @@ private:
     void buildQuickPage(const Actions& actions);
     void buildAccountPage(const Actions& actions);
     void restore();
+    void store();
+    void tellNotKept();
     void onClickChangeLoginPage(engine::Node* page);
 
     engine::Node* m_pQuickPage;
@@ -41,4 +44,5 @@ private:
     engine::CheckBox* m_pRememberCheck = nullptr;
     engine::CheckBox* m_pAutoLogonCheck = nullptr;
     bool m_bRememberedHash = false;
+    bool m_toldNotKept = false;
 };

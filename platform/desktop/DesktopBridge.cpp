@@ -23,16 +23,41 @@ std::string drawMachineId() {
     return id;
 }
 
+// An editor's final newline is no part of the id.
+std::optional<std::string> machineIdIn(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const std::size_t start = text.find_first_not_of(kSpace);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(start, text.find_last_not_of(kSpace) + 1 - start);
+    if (text.size() != kMachineIdDigits || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return std::string(text);
+}
+
 } // namespace
 
 DesktopBridge::DesktopBridge(const std::string& dataFolder) {
-    const std::string path = dataFolder + "/machine-id";
-    m_machineId = base::readFile(path).value_or("");
-    if (m_machineId.size() == kMachineIdDigits && m_machineId.find_first_not_of("0123456789") == std::string::npos)
-        return;
+    keepMachineId(dataFolder + "/machine-id");
+}
+
+void DesktopBridge::keepMachineId(const std::string& path) {
+    using State = base::KeptFile::State;
+    const base::KeptFile stored = base::readKeptFile(path);
+    if (stored.state == State::Read)
+        if (auto id = machineIdIn(stored.content)) {
+            m_machineId = std::move(*id);
+            return;
+        }
     m_machineId = drawMachineId();
-    if (!base::replacePrivateFile(path, m_machineId))
-        base::logError("The machine id could not be stored in {}", path);
+    const bool clear =
+        stored.state == State::Absent ||
+        base::setAside(path, stored.state == State::Unreadable
+                                 ? fmt::format("The machine id in {} cannot be read ({})", path, stored.problem)
+                                 : fmt::format("The machine id in {} is not {} digits", path, kMachineIdDigits));
+    m_kept = clear && base::replacePrivateFile(path, m_machineId);
+    if (!m_kept)
+        base::logError("The machine id could not be stored in {}, so the next run is another visitor", path);
 }
 
 std::string DesktopBridge::getAndroidInfo() {

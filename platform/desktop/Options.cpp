@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 namespace {
 
 std::string userDataFolder() {
@@ -10,6 +12,16 @@ std::string userDataFolder() {
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/gamehall";
 }
+
+// A folder that is not there yet is made when something is first stored.
+const CLI::Validator kFolderOrNothing(
+    [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored)
+                   ? "Directory is actually a file: " + path
+                   : std::string();
+    },
+    "DIR");
 
 } // namespace
 
@@ -23,7 +35,8 @@ Options Options::parse(Program program, const std::string& description, int argc
                        ? "Folder for stored settings, the machine id, the trace (trace.log) and, in storage/, the "
                          "fishing table's snapshots"
                        : "Folder for stored settings, the machine id and, in storage/, the fishing table's snapshots")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(kFolderOrNothing);
     app.add_option("--kind", options.kind, "Once the lobby shows, go on to the room list of this game kind");
     app.add_option("--seed", options.seed, "Seed of the random generator");
     if (program == Program::Window)

@@ -4,6 +4,7 @@
 #include "Core/GlobalUnit.h"
 #include "Core/Helpers.h"
 #include "Core/NetworkCheck.h"
+#include "base/FileIo.h"
 #include "base/Random.h"
 #include "base/Saturating.h"
 #include "desktop/DesktopBridge.h"
@@ -12,6 +13,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/Stage.h"
 
+#include <filesystem>
 #include <thread>
 
 using namespace engine;
@@ -161,6 +163,44 @@ TEST_F(Session, TheDesktopKeepsItsMachineIdAndDimsTheWindow) {
     scene->add(Sprite::create("white.png"));
     desktop.setScreenBrightness(0);
     EXPECT_THAT(colorAt({0, 0}).r, testing::AllOf(testing::Gt(30), testing::Lt(128)));
+}
+
+TEST_F(Session, TheDesktopReadsAnIdAsEditedAndSetsAsideAFileThatHoldsNone) {
+    constexpr const char* kId = "123456789012345";
+    for (const char* edited : {"123456789012345\n", " \t123456789012345\r\n"}) {
+        folder.write("machine-id", edited);
+        DesktopBridge desktop(folder.path());
+        EXPECT_EQ(desktop.getMobileImei(), kId);
+        EXPECT_TRUE(desktop.keepsMachineId());
+        EXPECT_EQ(base::readFile(folder / "machine-id"), edited);
+    }
+    EXPECT_THAT(log.linesWith("machine"), testing::IsEmpty());
+
+    // No earlier file set aside is replaced, and a new id is stored in the old one's place.
+    folder.write("machine-id.set-aside-1", "set aside earlier");
+    folder.write("machine-id", "1234567890123456");
+    const std::string drawn = DesktopBridge(folder.path()).getMobileImei();
+    EXPECT_THAT(drawn, testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_EQ(base::readFile(folder / "machine-id"), drawn);
+    EXPECT_EQ(base::readFile(folder / "machine-id.set-aside-1"), "set aside earlier");
+    EXPECT_EQ(base::readFile(folder / "machine-id.set-aside-2"), "1234567890123456");
+    EXPECT_THAT(
+        log.linesWith(folder / "machine-id is not 15 digits: it is set aside as " + folder / "machine-id.set-aside-2"),
+        testing::SizeIs(1));
+
+    std::filesystem::remove(folder / "machine-id");
+    folder.write("machine-id/what the player keeps", "");
+    EXPECT_TRUE(DesktopBridge(folder.path()).keepsMachineId());
+    EXPECT_TRUE(std::filesystem::exists(folder / "machine-id.set-aside-3/what the player keeps"));
+    EXPECT_THAT(log.linesWith("machine-id cannot be read (Is a directory): it is set aside as"), testing::SizeIs(1));
+
+    // A data folder inside a file can store nothing.
+    folder.write("a file", "");
+    DesktopBridge homeless(folder / "a file/data");
+    EXPECT_THAT(homeless.getMobileImei(), testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_FALSE(homeless.keepsMachineId());
+    EXPECT_THAT(log.linesWith("The machine id could not be stored in " + folder / "a file/data/machine-id"),
+                testing::SizeIs(1));
 }
 
 TEST(Helpers, AmountsAreGroupedInFours) {

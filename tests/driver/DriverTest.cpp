@@ -91,6 +91,22 @@ TEST(DriverProgram, AnswersEachLineWithOneAndEndsWithItsInput) {
     EXPECT_EQ(program.exitStatus(), 0);
 }
 
+TEST(DriverProgram, RefusesAFileForEitherFolder) {
+    TempFolder data;
+    const std::string file = data / "not-a-folder";
+    data.write("not-a-folder", "");
+    std::vector<std::optional<int>> statuses;
+    const std::pair<std::string, std::string> cases[] = {{"--overlay", "--data " + data.path()}, {"--data", ""}};
+    for (const auto& [option, others] : cases) {
+        Process program(
+            fmt::format("{} {} {} {} < /dev/null 2>&1", Process::built("hall-driver"), others, option, file));
+        EXPECT_THAT(program.finish(), HasSubstr(fmt::format("{}: Directory is actually a file: {}", option, file)));
+        statuses.push_back(program.exitStatus());
+    }
+    EXPECT_NE(statuses[0], 0);
+    EXPECT_EQ(statuses[1], statuses[0]) << "the same status for both";
+}
+
 TEST(DriverProgram, EndsNamingTheKeyOfAnAbsentOrWrongTable) {
     struct Damage {
         std::string key;

@@ -1,4 +1,5 @@
 // Files of every kind, sound and damaged.
+#include "base/FileIo.h"
 #include "engine/Audio.h"
 #include "engine/Controls.h"
 #include "engine/Files.h"
@@ -108,6 +109,48 @@ TEST_F(Resources, SettingsArePrivateReplacedWholeAndReadAsEmptyWhenDamaged) {
         folder.write("new/settings.json", damaged);
         EXPECT_EQ(Settings(path).getString("name"), "") << damaged;
     }
+}
+
+TEST_F(Resources, StoredSettingsThatCannotBeReadAreSetAsideBeforeAnythingIsStoredOverThem) {
+    const std::string path = folder / "settings.json";
+    const auto setAside = [&](int number) { return fmt::format("{}.set-aside-{}", path, number); };
+    // Of a damaged file, the texts that are whole are read; the file itself is kept as it was.
+    const std::pair<const char*, const char*> damaged[] = {
+        {R"({"name": "新", )", ""}, {R"(["name"])", ""}, {R"({"name": "新", "volume": 3})", "新"}};
+    for (int number = 1; const auto& [text, name] : damaged) {
+        folder.write("settings.json", text);
+        Settings stored(path);
+        EXPECT_EQ(stored.getString("name"), name) << text;
+        stored.setString("volume", "1");
+        EXPECT_TRUE(stored.flush());
+        EXPECT_EQ(base::readFile(setAside(number)), text);
+        EXPECT_THAT(log.linesWith(fmt::format("{} are damaged: it is set aside as {}", path, setAside(number++))),
+                    testing::SizeIs(1));
+    }
+    EXPECT_EQ(Settings(path).getString("volume"), "1");
+
+    std::filesystem::remove(path);
+    folder.write("settings.json/what the player keeps", "");
+    EXPECT_TRUE(Settings(path).flush());
+    EXPECT_TRUE(std::filesystem::exists(setAside(4) + "/what the player keeps"));
+    EXPECT_THAT(log.linesWith("settings.json cannot be read (Is a directory): it is set aside as"), testing::SizeIs(1));
+
+    // With every name for a file set aside taken, the damaged one stays, and nothing is stored over it.
+    for (int number = 5; number <= 100; ++number)
+        folder.write(fmt::format("settings.json.set-aside-{}", number), "");
+    folder.write("settings.json", "{");
+    EXPECT_FALSE(Settings(path).flush());
+    EXPECT_EQ(base::readFile(path), "{");
+
+    std::filesystem::remove(path);
+    log.clear();
+    EXPECT_TRUE(Settings(path).flush());
+    EXPECT_THAT(log.linesWith(""), testing::IsEmpty()) << "a missing file is no damage";
+
+    folder.write("a file", "");
+    EXPECT_FALSE(Settings(folder / "a file/settings.json").flush());
+    EXPECT_THAT(log.linesWith("The settings could not be stored in " + folder / "a file/settings.json"),
+                testing::SizeIs(1));
 }
 
 TEST_F(Resources, AWebRequestCompletesInAFrameAndAnErrorStatusIsAFailure) {

@@ -243,6 +243,48 @@ TEST_F(Logon, ASuccessThatIsTooShortChangesAndStoresNothing) {
     EXPECT_EQ(session().m_UserData.dwUserID, 0u);
 }
 
+TEST_F(Logon, AComputerThatCanKeepNothingSaysSoOnceAsTheLogOnScreenShows) {
+    data().write("a file", "");
+    keepDataIn(data() / "a file/data");
+    start();
+    wait();
+    EXPECT_EQ(message(), chinese("DataNotKept"));
+    snapshot("data-not-kept");
+    pressOk();
+
+    // The account cannot be stored either, and the player knows that already.
+    fillAccountPage("player01", "secret");
+    press("login/chk_RemenberOff.png");
+    submitAccount();
+    ASSERT_TRUE(hall.take(1, 2));
+    acceptLogon(hall);
+    EXPECT_TRUE(sees(kLobby));
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_THAT(log().linesWith("could not be stored"), SizeIs(2));
+}
+
+TEST_F(Logon, ASaveThatFailsIsToldToThePlayerOnce) {
+    start();
+    wait();
+    EXPECT_EQ(message(), std::nullopt);
+    data().write("settings.json/what the player put in its way", "");
+    fillAccountPage("player01", "secret");
+    press("login/chk_RemenberOff.png");
+    for (const bool first : {true, false}) {
+        submitAccount();
+        ASSERT_TRUE(hall.take(1, 2));
+        acceptLogon(hall);
+        EXPECT_TRUE(sees(kLobby));
+        EXPECT_EQ(message(), first ? std::optional(chinese("DataNotKept")) : std::nullopt);
+        if (first) {
+            snapshot("save-not-kept");
+            pressOk();
+        }
+        switchAccounts();
+    }
+    EXPECT_THAT(log().linesWith("The settings could not be stored"), SizeIs(2));
+}
+
 TEST_F(Logon, OddFieldsOfASuccessAreCutOrSkipped) {
     start();
     std::string signature;

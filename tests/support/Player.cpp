@@ -46,7 +46,7 @@ Player::~Player() {
 void Player::launch(const OptionTexts& changes, std::optional<std::uint16_t> kind) {
     quit();
     m_overlay.write("Option.plist", optionsWith(changes));
-    m_driver = std::make_unique<Driver>(Options{m_overlay.path(), m_data.path(), kind, 1});
+    m_driver = std::make_unique<Driver>(Options{m_overlay.path(), m_dataFolder, kind, 1});
     m_driver->beforeEachFrame([this] {
         for (const auto& turn : m_servers)
             turn();

@@ -30,6 +30,8 @@ public:
     Driver& driver() { return *m_driver; }
     LogWatch& log() { return m_log; }
     const TempFolder& data() const { return m_data; }
+    /// From the next launch on, in place of `data()`.
+    void keepDataIn(std::string folder) { m_dataFolder = std::move(folder); }
     std::string machineId() const;
 
     /// The default is enough for a message to go to a server and its answer to come back.
@@ -63,6 +65,7 @@ private:
     LogWatch m_log;
     TempFolder m_overlay;
     TempFolder m_data;
+    std::string m_dataFolder = m_data.path();
     std::vector<std::function<void()>> m_servers;
     std::unique_ptr<Driver> m_driver;
 };

@@ -44,6 +44,8 @@ public:
     void Alipay(const Order& order) override { record("Alipay", {order.begin(), order.end()}).Alipay(order); }
     void Wxpay(const Order& order) override { record("Wxpay", {order.begin(), order.end()}).Wxpay(order); }
     bool WXlogin() override { return record("WXlogin").WXlogin(); }
+    // No Java method: not an event.
+    bool keepsMachineId() const override { return m_desktop.keepsMachineId(); }
 
 private:
     DesktopBridge& record(std::string method, std::vector<DriverEvent::Argument> args = {}) {
