@@ -1,7 +1,10 @@
 #include "base/Log.h"
 
+#include "base/Text.h"
+
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace base {
 namespace {
@@ -17,6 +20,47 @@ std::string_view bareFunctionName(std::string_view signature) {
     return afterLast(signature.substr(0, signature.find('(')), ": ");
 }
 
+bool isControl(char32_t point) {
+    constexpr char32_t kSpace = 0x20, kDelete = 0x7F, kLastC1 = 0x9F;
+    return point < kSpace || (point >= kDelete && point <= kLastC1);
+}
+
+/// As C writes them in a literal.
+void appendEscaped(std::string& text, std::string_view bytes) {
+    for (const char byte : bytes)
+        switch (byte) {
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        default:
+            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        }
+}
+
+// A line may carry what a server sent: a page, a reply, a nickname. A control character in it could end the line and
+// forge the next one, or drive the terminal that shows it; bytes that are not UTF-8 are controls to some terminals.
+// So each of those is written as a visible escape, in every sink, and the rest, Chinese too, stays as it is.
+std::string visibleLine(std::string_view line) {
+    std::string visible;
+    visible.reserve(line.size());
+    for (std::size_t at = 0; at < line.size();) {
+        const Utf8Character character = firstUtf8Character(line.substr(at));
+        const std::string_view bytes = line.substr(at, character.bytes);
+        if (character.point && !isControl(*character.point))
+            visible += bytes;
+        else
+            appendEscaped(visible, bytes);
+        at += character.bytes;
+    }
+    return visible;
+}
+
 } // namespace
 
 void setLogSink(LogSink sink) {
@@ -25,10 +69,11 @@ void setLogSink(LogSink sink) {
 }
 
 void writeLog(LogLevel level, std::string_view line) {
+    const std::string visible = visibleLine(line);
     const std::lock_guard lock(logMutex);
     if (logSink)
-        return logSink(level, line);
-    printLogLine(stderr, level, line);
+        return logSink(level, visible);
+    printLogLine(stderr, level, visible);
 }
 
 void printLogLine(std::FILE* file, LogLevel level, std::string_view line) {

@@ -18,6 +18,8 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 /// Sends every further line to `sink`. An empty sink stands for standard error.
 void setLogSink(LogSink sink);
+/// The sink gets control characters, and bytes that are not UTF-8, as visible escapes ("\n", "\x1b"): what a
+/// server sent may be in the line, and it must neither start another line nor drive the terminal.
 void writeLog(LogLevel level, std::string_view line);
 /// One line as standard error shows it: a warning or an error says what it is.
 void printLogLine(std::FILE* file, LogLevel level, std::string_view line);

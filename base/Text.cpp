@@ -29,20 +29,28 @@ std::int64_t parseInteger(std::string_view text) {
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 
+Utf8Character firstUtf8Character(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return {lead, 1};
+    if (length < 2 || length > 4)
+        return {std::nullopt, 1};
+    char32_t point = lead & (0x7Fu >> length);
+    std::size_t at = 1;
+    for (; at < static_cast<std::size_t>(length) && at < text.size() && isContinuation(text[at]); ++at)
+        point = point << 6 | (text[at] & 0x3F);
+    if (at < static_cast<std::size_t>(length) || point > kLastCodePoint)
+        return {std::nullopt, at};
+    return {point, at};
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string decoded;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int length = std::countl_one(lead);
-        if (length < 2 || length > 4) {
-            decoded += length == 0 ? lead : kReplacement;
-            continue;
-        }
-        char32_t point = lead & (0x7Fu >> length);
-        int missing = length - 1;
-        for (; missing > 0 && at < text.size() && isContinuation(text[at]); --missing)
-            point = point << 6 | (text[at++] & 0x3F);
-        decoded += missing == 0 && point <= kLastCodePoint ? point : kReplacement;
+        const Utf8Character character = firstUtf8Character(text.substr(at));
+        decoded += character.point.value_or(kReplacement);
+        at += character.bytes;
     }
     return decoded;
 }

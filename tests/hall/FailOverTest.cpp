@@ -46,6 +46,15 @@ TEST_F(FailOver, ThePublishedAddressesReplaceTheInstalledOnesUnlessThePageFails)
     EXPECT_TRUE(waitUntil([this] { return hall.take(1, 3).has_value(); }, 1));
 }
 
+// The log shows the start of the page, which is the web host's to write: it can neither forge a line of its own, nor
+// clear or recolour the terminal, nor slip a control past as a byte that is not UTF-8.
+TEST_F(FailOver, TheLoggedPageHoldsNoLineOfItsOwnAndNoControl) {
+    startWithPage("地址\r\nerror: The stored settings are damaged\x1b[2J\x7f\xc2\x9b\x9b\t.", 200);
+    EXPECT_THAT(log().linesWith("Content: "),
+                ElementsAre(R"(Content: 地址\r\nerror: The stored settings are damaged\x1b[2J\x7f\xc2\x9b\x9b\t.)"));
+    EXPECT_THAT(session().m_vServerIP, ElementsAre("127.0.0.8"));
+}
+
 TEST_F(FailOver, ASuccessThatListsNoAddressLeavesTheServerThatSentItAsTheHall) {
     ScriptedPeer answering("127.0.0.5", hall.port());
     serve(answering);

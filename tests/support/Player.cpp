@@ -17,6 +17,10 @@ void resolveAtOnce(const std::string& host, HostLookup::Found done) {
 
 [[maybe_unused]] const HostLookup::Resolver systemResolver = HostLookup::useResolver(resolveAtOnce);
 
+bool namesPicture(std::string_view what) {
+    return what.ends_with(".png") || what.ends_with(".jpg");
+}
+
 } // namespace
 
 std::string optionsWith(const Player::OptionTexts& changes) {
@@ -86,8 +90,10 @@ bool Player::waitFor(std::string_view what, double seconds) {
 
 std::vector<ShownNode> Player::findAll(std::string_view what) const {
     std::vector<ShownNode> nodes = m_driver->nodes();
-    std::erase_if(nodes, [what](const ShownNode& node) {
-        return node.picture != what && node.name != what && node.text != what;
+    // A page, a reply or a nickname may read like a picture's name, and is no picture.
+    const bool picture = namesPicture(what);
+    std::erase_if(nodes, [what, picture](const ShownNode& node) {
+        return node.picture != what && (picture || (node.name != what && node.text != what));
     });
     return nodes;
 }

@@ -40,7 +40,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition, double seconds = 60);
     bool waitFor(std::string_view what, double seconds = 60);
 
-    // `what` is a node's picture, name or whole text.
+    // `what` is a node's picture, name or whole text. A picture's file name (".png", ".jpg") matches pictures alone.
     std::vector<ShownNode> findAll(std::string_view what) const;
     /// The one drawn on top.
     std::optional<ShownNode> find(std::string_view what) const;
