@@ -12,9 +12,19 @@
 namespace engine {
 namespace {
 
-// The parser's time and stack grow with the nesting, which only the page's length bounds.
+// With the formatting made neutral (below), the parser's memory grows with the page's length. Its time grows with
+// the square of the number of elements left open one inside another, which none of its options bounds, so a page is
+// read only up to this length, where that takes about a second at worst, and never on the main thread.
 constexpr std::size_t kLongestPage = 96 << 10;
 constexpr int kDeepestNesting = 100;
+
+// The parser reopens every formatting element that is left open in each block that follows, which makes the tree
+// grow with the square of the page. They change how text looks, never what it says or where its blocks end, so they
+// are read as spans, which are never reopened. The spans stand in every tag of those names, even one that the parser
+// would take as text (in a textarea, say): none can be missed that way, and no page worth showing has such text.
+constexpr std::string_view kFormattingElements[] = {"a",    "b", "big",   "code",   "em",     "font", "i",
+                                                    "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+constexpr std::string_view kNeutralElement = "span";
 
 constexpr GumboTag kUnseen[] = {GUMBO_TAG_HEAD, GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE};
 constexpr GumboTag kBlocks[] = {GUMBO_TAG_P,  GUMBO_TAG_DIV, GUMBO_TAG_BR,      GUMBO_TAG_LI,      GUMBO_TAG_UL,
@@ -85,10 +95,47 @@ private:
     std::string m_bullet;
 };
 
+bool isAsciiLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool endsTagName(char character) {
+    return std::string_view(" \t\n\f\r/>").find(character) != std::string_view::npos;
+}
+
+bool isFormattingElement(std::string_view name) {
+    return std::ranges::any_of(kFormattingElements, [name](std::string_view formatting) {
+        return std::ranges::equal(name, formatting, [](char left, char right) {
+            return std::tolower(static_cast<unsigned char>(left)) == right;
+        });
+    });
+}
+
+std::string neutraliseFormatting(std::string_view page) {
+    std::string neutral;
+    neutral.reserve(page.size());
+    std::size_t start = 0;
+    for (std::size_t open = page.find('<'); open != std::string_view::npos; open = page.find('<', start)) {
+        std::size_t nameStart = open + 1;
+        if (nameStart < page.size() && page[nameStart] == '/')
+            ++nameStart;
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < page.size() && isAsciiLetter(page[nameEnd]))
+            ++nameEnd;
+        const std::string_view name = page.substr(nameStart, nameEnd - nameStart);
+        neutral += page.substr(start, nameStart - start);
+        const bool isFormatting = (nameEnd == page.size() || endsTagName(page[nameEnd])) && isFormattingElement(name);
+        neutral += isFormatting ? kNeutralElement : name;
+        start = nameEnd;
+    }
+    neutral += page.substr(start);
+    return neutral;
+}
+
 } // namespace
 
 std::vector<HtmlBlock> readHtml(std::string_view page) {
-    const std::string text(base::cutUtf8(page, kLongestPage));
+    const std::string text = neutraliseFormatting(base::cutUtf8(page, kLongestPage));
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     const auto destroy = [&options](GumboOutput* parsed) { gumbo_destroy_output(&options, parsed); };

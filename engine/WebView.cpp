@@ -5,7 +5,10 @@
 #include "engine/Html.h"
 #include "engine/Http.h"
 #include "engine/Label.h"
+#include "engine/Scheduler.h"
 #include "engine/ScrollView.h"
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -52,15 +55,26 @@ HttpClient::Completion WebView::beginLoad(const std::string& address) {
     showNotice("正在加载…");
     return [token = std::weak_ptr(m_awaitedLoad)](const HttpResponse& response) {
         if (const auto view = token.lock())
-            (*view)->showPage(response);
+            (*view)->readPage(response);
     };
 }
 
-void WebView::showPage(const HttpResponse& response) {
+void WebView::readPage(const HttpResponse& response) {
     if (!response.succeeded)
         return showNotice("页面无法打开，请检查网络后重试。");
+    // Even a plain page of the longest length that is read takes about a frame to read, and one whose elements nest
+    // deep takes many, so it is read on a thread of its own. Quitting does not wait for it.
+    std::thread([page = response.body, queue = scheduler().mainThreadQueue(), token = std::weak_ptr(m_awaitedLoad)] {
+        queue->runOnMainThread([blocks = readHtml(page), token] {
+            if (const auto view = token.lock())
+                (*view)->showPage(blocks);
+        });
+    }).detach();
+}
+
+void WebView::showPage(const std::vector<HtmlBlock>& blocks) {
     m_text->clear();
-    for (const HtmlBlock& block : readHtml(response.body)) {
+    for (const HtmlBlock& block : blocks) {
         m_text->addParagraph(block.text, fontSizeOf(block), block.headingLevel > 0 ? kHeadingInk : kInk);
         m_text->addParagraph({}, kGapSize);
     }

@@ -8,6 +8,7 @@ namespace engine {
 
 class RichText;
 class ScrollView;
+struct HtmlBlock;
 struct HttpResponse;
 
 class WebView : public Node {
@@ -25,7 +26,8 @@ public:
 private:
     void draw(Renderer& renderer, const Placement& placement) override;
     std::function<void(const HttpResponse&)> beginLoad(const std::string& address);
-    void showPage(const HttpResponse& response);
+    void readPage(const HttpResponse& response);
+    void showPage(const std::vector<HtmlBlock>& blocks);
     void showNotice(std::string_view text);
     void fitText();
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 using namespace engine;
 using testing::Contains;
@@ -173,6 +174,46 @@ TEST(Html, SurvivesEndlessNesting) {
         while (page.size() < 200'000)
             page += tag;
         EXPECT_EQ(readHtml(page).at(0).text, "top") << tag;
+    }
+}
+
+long peakMemoryKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Html, FormattingLeftOpenIsNotReopenedInEveryParagraph) {
+    constexpr int kParagraphs = 3000;
+    for (const char* tag : {"<b id={}>", "<I\nclass={}>", "<font\tcolor={}>", "<strong/title={}>", "<a href={}>"}) {
+        std::string page = "<p>";
+        for (int open = 0; open < 300; ++open)
+            page += fmt::format(fmt::runtime(tag), open);
+        for (int paragraph = 0; paragraph < kParagraphs; ++paragraph)
+            page += "<p>x</p>";
+        const long before = peakMemoryKib();
+        const std::vector<HtmlBlock> blocks = readHtml(page);
+        EXPECT_LT(peakMemoryKib() - before, 32 << 10) << tag << ": KiB more at the peak";
+        EXPECT_EQ(blocks.size(), kParagraphs) << tag;
+    }
+}
+
+TEST(Html, FormattingThatIsMisnestedKeepsItsTextInItsBlocks) {
+    const std::pair<const char*, std::vector<std::string>> pages[] = {
+        {"<p>1<b>2</p>3", {"12", "3"}},
+        {"<b>1<p>2</b>3</p>4", {"1", "23", "4"}},
+        {"<a href=x>1<div>2</a>3</div>4", {"1", "23", "4"}},
+        {"<table><tr><td><b>1</td><td>2</b>3</table>4", {"1 23", "4"}},
+        {"<b>1<table>2<td>3</b>4</table>5", {"12", "34", "5"}},
+        {"<svg><font color=1>1<p>x</font>2</svg>3", {"1", "x23"}},
+        {"<a>1<a>2<div>3</a>4", {"12", "34"}},
+        {"<u>1<code>2<div>3</u>4</code>5</div>6", {"12", "345", "6"}},
+        {"<b>1<h1>2<b>3</h1>4</b>5<p>6", {"1", "23", "45", "6"}},
+    };
+    for (const auto& [page, texts] : pages) {
+        std::vector<std::string> read;
+        std::ranges::transform(readHtml(page), std::back_inserter(read), &HtmlBlock::text);
+        EXPECT_EQ(read, texts) << page;
     }
 }
 
