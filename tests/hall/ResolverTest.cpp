@@ -199,23 +199,53 @@ TEST_F(Resolving, ALogOnHostGivenAsANameIsLookedUpWhileTheFramesRun) {
     EXPECT_TRUE(sees(kLobby));
 }
 
-// The fail-over gives a name as long as any address to answer, and then moves on; the name's address, when it comes
-// at last, is no longer wanted.
-TEST_F(Resolving, TheAddressOfANameThatTheFailOverHasGivenUpOnIsDropped) {
-    start({{"LogonServer", kNowhere}, {"AddressList", "localhost"}});
-    HangingResolver resolver;
-    press(kVisitor);
-    resolver.answer(true);
-    wait();
-    EXPECT_THAT(resolver.held(), ElementsAre("localhost"));
-    EXPECT_TRUE(sees(kOverlay));
+/// A request that fails over from a refused address to the one of the address list, a name.
+struct FailOverToAName {
+    const char* name;
+    /// Makes the request, with the session's log-on server refusing.
+    std::function<void(Resolving&)> ask;
+    std::uint16_t main, sub;
+};
 
-    wait(kHallTimeOutSeconds);
-    EXPECT_EQ(message(), allServersFailedText());
-    resolver.answer(true);
-    wait(1);
-    EXPECT_EQ(hall.connectionCount(), 0);
-    EXPECT_FALSE(sees(kOverlay));
+// The lookup of a name that the fail-over has taken has a bound of its own, and the fail-over's time-out starts once
+// the address is known: however long the resolver takes within its bound, the server gets its full time.
+TEST_F(Resolving, AFailOverToANameGivesTheServerItsFullTimeOnceTheAddressIsKnown) {
+    const FailOverToAName requests[] = {
+        {"visitor-log-on",
+         [](Resolving& player) {
+             session().m_strLogonServer = kNowhere;
+             player.press(kVisitor);
+         },
+         1, 3},
+        {"bank-log-on",
+         [](Resolving& player) {
+             player.logOn();
+             player.hall.close();
+             player.wait();
+             session().m_strLogonServer = kNowhere;
+             player.press("login/bt_BankN.png");
+         },
+         3, 513},
+    };
+    for (const auto& [name, ask, main, sub] : requests) {
+        start({{"AddressList", "localhost"}});
+        HangingResolver resolver;
+        ask(*this);
+        resolver.answer(true);
+        wait();
+        EXPECT_THAT(resolver.held(), ElementsAre("localhost")) << name;
+
+        wait(2 * kHallTimeOutSeconds);
+        EXPECT_TRUE(sees(kOverlay)) << name;
+        EXPECT_EQ(message(), std::nullopt) << name;
+        resolver.answer(true);
+        wait(kHallTimeOutSeconds - 0.5);
+        EXPECT_TRUE(hall.take(main, sub)) << name;
+        EXPECT_TRUE(hall.isConnected()) << name;
+        EXPECT_TRUE(sees(kOverlay)) << name;
+        EXPECT_EQ(message(), std::nullopt) << name;
+        snapshot(fmt::format("failed-over-to-a-name-{}", name));
+    }
 }
 
 } // namespace
