@@ -246,6 +246,38 @@ TEST(TableConnection, ANewAttemptCallsOffTheCheckOfTheOneBefore) {
     EXPECT_TRUE(server->isConnected());
 }
 
+// Back from the background the table connects again behind the overlay that the check of the refused attempt put up.
+// That log-on is bound like a request's: a server that takes it and says nothing does not keep the player there.
+TEST(TableConnection, ALogOnOnComingBackToARefusedTableEndsWithAMessageWhenTheServerIsSilent) {
+    for (const std::uint16_t kind : {KIND_NIUNIU, KIND_OX, KIND_LAND}) {
+        std::optional<ScriptedPeer> server;
+        RefusedTable player(kind);
+        player.serve([&server] {
+            if (server)
+                server->poll();
+        });
+        player.enterAndWait();
+        server.emplace("127.0.0.1", player.game.port());
+        player.driver().background();
+        player.wait();
+        player.driver().foreground();
+        ASSERT_TRUE(player.waitUntil([&server] { return server->take(1, 2).has_value(); }, 2)) << kind;
+        player.wait(kHallReplySeconds - 1);
+        EXPECT_TRUE(player.sees(kOverlay)) << kind;
+        EXPECT_EQ(player.message(), std::nullopt) << kind;
+
+        player.wait(1);
+        EXPECT_EQ(player.message(), chinese("ReplyTimeout")) << kind;
+        EXPECT_FALSE(player.sees(kOverlay)) << kind;
+        player.snapshot(fmt::format("table-{}-silent-after-background", kind));
+        player.wait();
+        EXPECT_FALSE(server->isConnected()) << kind;
+        player.pressOk();
+        player.driver().back();
+        EXPECT_TRUE(player.isInRoomList()) << kind;
+    }
+}
+
 TEST(TableConnection, AnAnswerThatComesAfterTheTableHasGoneIsDropped) {
     RefusedTable player;
     player.enterAndWait();
