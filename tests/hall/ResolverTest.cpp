@@ -181,6 +181,26 @@ TEST_F(Resolving, TheDetailsFormBlamesARefusalOnTheNetworkOnlyWhenTheNetworkIsDo
     }
 }
 
+// The details form goes with the player who switches accounts, and so does its check of the network, also one that
+// answers in the very frame in which the form goes: nothing of it is said over the fresh log-on page.
+TEST_F(Resolving, TheDetailsFormsCheckGoesWithThePlayerWhoSwitchesAccounts) {
+    start();
+    logOn();
+    session().m_dwCurrentIP = nowhere();
+    fillDetails();
+    HangingResolver resolver;
+    press(kModify);
+    EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
+    driver().back();
+    resolver.answer(false);
+    press("room/bt_SwitchAccountsN.png");
+    wait(1);
+    snapshot("details-check-after-switching");
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_TRUE(sees(kVisitor));
+}
+
 // Looking up a log-on host given as a name holds up no frame, and the log-on goes on once the address is known.
 TEST_F(Resolving, ALogOnHostGivenAsANameIsLookedUpWhileTheFramesRun) {
     start({{"LogonServer", "localhost"}});
