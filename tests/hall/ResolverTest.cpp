@@ -4,6 +4,7 @@
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,37 @@ TEST_F(Resolving, SwitchingAccountsCallsOffWhatTheLeftPlayerWaitedFor) {
         press(kVisitor);
         EXPECT_TRUE(hall.take(1, 3)) << server;
     }
+}
+
+// Outside the tests a name is looked up on a thread of its own, which hands the answer to the main thread for a later
+// frame. The player may switch accounts or quit while it works: the answer then acts for nobody, and quitting waits
+// for nothing.
+TEST_F(Resolving, ANameLookedUpOnItsOwnThreadActsForNoPlayerWhoHasGone) {
+    start();
+    logOn();
+    hall.close();
+    wait();
+    const int connections = hall.connectionCount();
+    session().m_strLogonServer = "localhost";
+    HangingResolver resolver;
+    press("login/bt_OxN.png");
+    ASSERT_THAT(resolver.held(), ElementsAre("localhost"));
+    driver().back();
+    resolver.resolveOnThread();
+    press("room/bt_SwitchAccountsN.png");
+    ASSERT_TRUE(eventually([&] { return resolver.answeredOnThread() == 1; }));
+    wait(1);
+    EXPECT_FALSE(sees(kRoomList));
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_EQ(hall.connectionCount(), connections);
+
+    press(kVisitor);
+    ASSERT_THAT(resolver.held(), ElementsAre("localhost"));
+    resolver.resolveOnThread();
+    quit();
+    EXPECT_TRUE(eventually([&] { return resolver.answeredOnThread() == 2; }));
+    EXPECT_EQ(hall.connectionCount(), connections);
 }
 
 /// A screen of the hall, and what gets it to a request that waits behind the overlay for a resolver that never
