@@ -21,28 +21,32 @@ void LogonRequester::activeMission(int mission) {
     if (m_pNetDelegate->isConnected())
         return doMission();
     m_pConnectLayer->setVisible(true);
-    connect();
+    connect(Attempt::First);
 }
 
 // A name is looked up away from the main thread, and the attempt goes on once its address is known. One that does
-// not resolve is a refused connection.
-void LogonRequester::connect() {
+// not resolve is a refused connection. The lookup has a bound of its own, so a fail-over's time-out starts only once
+// the address is known: its time belongs to the server.
+void LogonRequester::connect(Attempt attempt) {
     InetAddress address;
     if (address.setIp(session().m_strLogonServer))
-        return connectTo(address);
-    m_lookup.start(session().m_strLogonServer, [this](std::optional<std::uint32_t> ip) {
+        return connectTo(address, attempt);
+    m_lookup.start(session().m_strLogonServer, [this, attempt](std::optional<std::uint32_t> ip) {
         if (!ip)
             return onExceptionCaught(eSocketConnectFailed);
         InetAddress found;
         found.setIp(*ip);
-        connectTo(found);
+        connectTo(found, attempt);
     });
 }
 
-void LogonRequester::connectTo(InetAddress address) {
+void LogonRequester::connectTo(InetAddress address, Attempt attempt) {
     address.setPort(static_cast<std::uint16_t>(session().m_nLogonPort));
     address.setIpV6(session().m_bIPv6);
     m_pNetDelegate->setInetAddress(address);
+    // The connect comes last: it can fail at once, and the rest of the series then runs inside it.
+    if (attempt == Attempt::FailOver)
+        schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
     m_pNetDelegate->connect();
 }
 
@@ -178,8 +182,6 @@ bool LogonRequester::takeNextAddress() {
 void LogonRequester::connectToTakenAddress() {
     m_pConnectLayer->setVisible(true);
     m_pConnectLayer->setContent(static_cast<int>(m_nLogonTryIndex) - 1);
-    // The connect comes last: it can fail at once, and the rest of the series then runs inside it.
     unschedule(&LogonRequester::LoginTimeOut);
-    schedule(&LogonRequester::LoginTimeOut, kHallTimeOutSeconds);
-    connect();
+    connect(Attempt::FailOver);
 }

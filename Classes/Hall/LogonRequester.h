@@ -56,9 +56,12 @@ private:
     void onDisconnected(SocketStatus status) override;
     void onExceptionCaught(SocketStatus status) override;
 
+    /// A fail-over's attempt is watched by `LoginTimeOut` from the moment its address is known.
+    enum class Attempt : std::uint8_t { First, FailOver };
+
     void doMission();
-    void connect();
-    void connectTo(InetAddress address);
+    void connect(Attempt attempt);
+    void connectTo(InetAddress address, Attempt attempt);
     void TryConnect();
     void LoginTimeOut(float);
     void ReplyTimeOut(float);

@@ -120,17 +120,22 @@ bool TableFrame::ensureConnected() {
         return true;
     if (!m_leaving) {
         m_pConnectLayer->setVisible(true);
-        // The new log-on may take as long as a hall server's reply. Whatever ends the wait sooner hides the overlay.
-        unschedule(&TableFrame::LogonTimeOut);
-        scheduleOnce(&TableFrame::LogonTimeOut, kHallReplySeconds);
         connectAnew();
     }
     return false;
 }
 
-// What a check of an earlier attempt answers is no answer about this one.
+// What a check of an earlier attempt answers is no answer about this one. A log-on that the player awaits behind the
+// overlay, a request's or the one on coming back to a refused table, may take as long as a hall server's reply;
+// whatever ends the wait sooner hides the overlay. Armed first: a connect that fails at once disarms it.
 void TableFrame::connectAnew() {
     m_networkCheck.cancel();
+    if (connection().isConnected())
+        return;
+    if (m_pConnectLayer->isVisible()) {
+        unschedule(&TableFrame::LogonTimeOut);
+        scheduleOnce(&TableFrame::LogonTimeOut, kHallReplySeconds);
+    }
     connection().connect();
 }
 

@@ -164,7 +164,7 @@ private:
 
     void onTimer(float);
     void LogonTimeOut(float);
-    /// Starts a new attempt, which calls off the check of an earlier one.
+    /// Starts a new attempt, which calls off the check of an earlier one. A log-on behind the overlay is bound.
     void connectAnew();
     void endLogonWait();
     void popTable();

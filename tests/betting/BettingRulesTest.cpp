@@ -222,7 +222,7 @@ namespace shapes {
 
 template <const Rules& rules, const BettingStyle& style>
 concept Playable = requires {
-    typename std::integral_constant<int, (detail::checkShape(rules, style), 0)>;
+    typename std::integral_constant<int, (BettingVariant(0, "", "", rules, style, {}, nullptr), 0)>;
 };
 
 constexpr Rules kOneCardHands = {RedNine::m_cbCardListData, 4, 1, kThreeHandAreas, 1, true, RedNine::CompareCard};

@@ -4,6 +4,7 @@
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,37 @@ TEST_F(Resolving, SwitchingAccountsCallsOffWhatTheLeftPlayerWaitedFor) {
         press(kVisitor);
         EXPECT_TRUE(hall.take(1, 3)) << server;
     }
+}
+
+// Outside the tests a name is looked up on a thread of its own, which hands the answer to the main thread for a later
+// frame. The player may switch accounts or quit while it works: the answer then acts for nobody, and quitting waits
+// for nothing.
+TEST_F(Resolving, ANameLookedUpOnItsOwnThreadActsForNoPlayerWhoHasGone) {
+    start();
+    logOn();
+    hall.close();
+    wait();
+    const int connections = hall.connectionCount();
+    session().m_strLogonServer = "localhost";
+    HangingResolver resolver;
+    press("login/bt_OxN.png");
+    ASSERT_THAT(resolver.held(), ElementsAre("localhost"));
+    driver().back();
+    resolver.resolveOnThread();
+    press("room/bt_SwitchAccountsN.png");
+    ASSERT_TRUE(eventually([&] { return resolver.answeredOnThread() == 1; }));
+    wait(1);
+    EXPECT_FALSE(sees(kRoomList));
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_EQ(hall.connectionCount(), connections);
+
+    press(kVisitor);
+    ASSERT_THAT(resolver.held(), ElementsAre("localhost"));
+    resolver.resolveOnThread();
+    quit();
+    EXPECT_TRUE(eventually([&] { return resolver.answeredOnThread() == 2; }));
+    EXPECT_EQ(hall.connectionCount(), connections);
 }
 
 /// A screen of the hall, and what gets it to a request that waits behind the overlay for a resolver that never
@@ -181,6 +213,26 @@ TEST_F(Resolving, TheDetailsFormBlamesARefusalOnTheNetworkOnlyWhenTheNetworkIsDo
     }
 }
 
+// The details form goes with the player who switches accounts, and so does its check of the network, also one that
+// answers in the very frame in which the form goes: nothing of it is said over the fresh log-on page.
+TEST_F(Resolving, TheDetailsFormsCheckGoesWithThePlayerWhoSwitchesAccounts) {
+    start();
+    logOn();
+    session().m_dwCurrentIP = nowhere();
+    fillDetails();
+    HangingResolver resolver;
+    press(kModify);
+    EXPECT_THAT(resolver.held(), ElementsAre(option("ProbeHost")));
+    driver().back();
+    resolver.answer(false);
+    press("room/bt_SwitchAccountsN.png");
+    wait(1);
+    snapshot("details-check-after-switching");
+    EXPECT_EQ(message(), std::nullopt);
+    EXPECT_FALSE(sees(kOverlay));
+    EXPECT_TRUE(sees(kVisitor));
+}
+
 // Looking up a log-on host given as a name holds up no frame, and the log-on goes on once the address is known.
 TEST_F(Resolving, ALogOnHostGivenAsANameIsLookedUpWhileTheFramesRun) {
     start({{"LogonServer", "localhost"}});
@@ -199,23 +251,53 @@ TEST_F(Resolving, ALogOnHostGivenAsANameIsLookedUpWhileTheFramesRun) {
     EXPECT_TRUE(sees(kLobby));
 }
 
-// The fail-over gives a name as long as any address to answer, and then moves on; the name's address, when it comes
-// at last, is no longer wanted.
-TEST_F(Resolving, TheAddressOfANameThatTheFailOverHasGivenUpOnIsDropped) {
-    start({{"LogonServer", kNowhere}, {"AddressList", "localhost"}});
-    HangingResolver resolver;
-    press(kVisitor);
-    resolver.answer(true);
-    wait();
-    EXPECT_THAT(resolver.held(), ElementsAre("localhost"));
-    EXPECT_TRUE(sees(kOverlay));
+/// A request that fails over from a refused address to the one of the address list, a name.
+struct FailOverToAName {
+    const char* name;
+    /// Makes the request, with the session's log-on server refusing.
+    std::function<void(Resolving&)> ask;
+    std::uint16_t main, sub;
+};
 
-    wait(kHallTimeOutSeconds);
-    EXPECT_EQ(message(), allServersFailedText());
-    resolver.answer(true);
-    wait(1);
-    EXPECT_EQ(hall.connectionCount(), 0);
-    EXPECT_FALSE(sees(kOverlay));
+// The lookup of a name that the fail-over has taken has a bound of its own, and the fail-over's time-out starts once
+// the address is known: however long the resolver takes within its bound, the server gets its full time.
+TEST_F(Resolving, AFailOverToANameGivesTheServerItsFullTimeOnceTheAddressIsKnown) {
+    const FailOverToAName requests[] = {
+        {"visitor-log-on",
+         [](Resolving& player) {
+             session().m_strLogonServer = kNowhere;
+             player.press(kVisitor);
+         },
+         1, 3},
+        {"bank-log-on",
+         [](Resolving& player) {
+             player.logOn();
+             player.hall.close();
+             player.wait();
+             session().m_strLogonServer = kNowhere;
+             player.press("login/bt_BankN.png");
+         },
+         3, 513},
+    };
+    for (const auto& [name, ask, main, sub] : requests) {
+        start({{"AddressList", "localhost"}});
+        HangingResolver resolver;
+        ask(*this);
+        resolver.answer(true);
+        wait();
+        EXPECT_THAT(resolver.held(), ElementsAre("localhost")) << name;
+
+        wait(2 * kHallTimeOutSeconds);
+        EXPECT_TRUE(sees(kOverlay)) << name;
+        EXPECT_EQ(message(), std::nullopt) << name;
+        resolver.answer(true);
+        wait(kHallTimeOutSeconds - 0.5);
+        EXPECT_TRUE(hall.take(main, sub)) << name;
+        EXPECT_TRUE(hall.isConnected()) << name;
+        EXPECT_TRUE(sees(kOverlay)) << name;
+        EXPECT_EQ(message(), std::nullopt) << name;
+        snapshot(fmt::format("failed-over-to-a-name-{}", name));
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // A resolver that holds every question until the test answers it, as the system's does while the network is gone.
 // While one lives, the application's lookups and network checks go to it; its end brings back the resolver before it,
-// and drops the questions that were never answered.
+// and drops the questions that were never answered. It can also hand the questions to the system's resolver, which
+// answers on a thread of its own, as it does outside the tests.
 #pragma once
 
 #include "Core/HostLookup.h"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class HangingResolver {
@@ -18,6 +21,11 @@ public:
     std::vector<std::string> held() const;
     /// Answers every question held, oldest first: a name that resolves is at 127.0.0.1, where the test's servers are.
     void answer(bool resolves);
+    /// Hands every question held to the system's resolver, which looks the name up on a thread and hands the answer to
+    /// the main thread from there, and does not wait for it.
+    void resolveOnThread();
+    /// How many of the questions handed to the system's resolver its threads have answered.
+    int answeredOnThread() const { return *m_answeredOnThread; }
 
 private:
     struct Question {
@@ -27,4 +35,6 @@ private:
 
     std::vector<Question> m_held;
     HostLookup::Resolver m_before;
+    /// Shared with the threads, which may outlive the resolver.
+    std::shared_ptr<std::atomic<int>> m_answeredOnThread = std::make_shared<std::atomic<int>>(0);
 };

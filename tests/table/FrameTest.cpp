@@ -217,33 +217,85 @@ TEST(TableConnection, ACheckThatIsNeverAnsweredCountsAsADeadNetworkAtEveryTable)
     }
 }
 
-// Back from the background the table connects again, and the server takes it this time. The check of the refused
-// attempt says nothing about this one, even when it answers before the new log-on has.
-TEST(TableConnection, ANewAttemptCallsOffTheCheckOfTheOneBefore) {
-    std::optional<ScriptedPeer> server;
-    RefusedTable player;
-    player.serve([&server] {
-        if (server)
-            server->poll();
-    });
-    player.enterAndWait();
-    server.emplace("127.0.0.1", player.game.port());
-    player.driver().background();
-    player.wait();
-    player.driver().foreground();
-    ASSERT_TRUE(player.waitUntil([&server] { return server->take(1, 2).has_value(); }, 2));
-    player.resolver.answer(true);
-    player.wait();
-    EXPECT_EQ(player.message(), std::nullopt);
-    EXPECT_TRUE(player.sees(kOverlay)) << "the new log-on is awaited";
+/// A way in which a table that has been refused makes a new attempt.
+struct NewAttempt {
+    const char* name;
+    std::function<void(RefusedTable&)> make;
+};
 
-    server->send(1, 102);
-    server->send(3, 100, ScriptedTable::userRecord({}));
-    player.wait();
-    EXPECT_FALSE(player.sees(kOverlay));
-    EXPECT_EQ(player.message(), std::nullopt);
-    EXPECT_FALSE(player.isInRoomList());
-    EXPECT_TRUE(server->isConnected());
+// The table connects again, back from the background or for a request such as a betting table's, and the server takes
+// it this time. The check of the refused attempt says nothing about this one, even when it answers before the new
+// log-on has.
+TEST(TableConnection, ANewAttemptCallsOffTheCheckOfTheOneBefore) {
+    const NewAttempt attempts[] = {
+        {"back from the background",
+         [](RefusedTable& player) {
+             player.driver().background();
+             player.wait();
+             player.driver().foreground();
+         }},
+        {"a request",
+         [](RefusedTable&) {
+             auto& table = dynamic_cast<TableFrame&>(*engine::director().getRunningScene()->getChildren()[0].get());
+             EXPECT_FALSE(table.ensureConnected());
+         }},
+    };
+    for (const auto& [name, make] : attempts) {
+        std::optional<ScriptedPeer> server;
+        RefusedTable player;
+        player.serve([&server] {
+            if (server)
+                server->poll();
+        });
+        player.enterAndWait();
+        server.emplace("127.0.0.1", player.game.port());
+        make(player);
+        ASSERT_TRUE(player.waitUntil([&server] { return server->take(1, 2).has_value(); }, 2)) << name;
+        player.resolver.answer(true);
+        player.wait();
+        EXPECT_EQ(player.message(), std::nullopt) << name;
+        EXPECT_TRUE(player.sees(kOverlay)) << name << ": the new log-on is awaited";
+
+        server->send(1, 102);
+        server->send(3, 100, ScriptedTable::userRecord({}));
+        player.wait();
+        EXPECT_FALSE(player.sees(kOverlay)) << name;
+        EXPECT_EQ(player.message(), std::nullopt) << name;
+        EXPECT_FALSE(player.isInRoomList()) << name;
+        EXPECT_TRUE(server->isConnected()) << name;
+    }
+}
+
+// Back from the background the table connects again behind the overlay that the check of the refused attempt put up.
+// That log-on is bound like a request's: a server that takes it and says nothing does not keep the player there.
+TEST(TableConnection, ALogOnOnComingBackToARefusedTableEndsWithAMessageWhenTheServerIsSilent) {
+    for (const std::uint16_t kind : {KIND_NIUNIU, KIND_OX, KIND_LAND}) {
+        std::optional<ScriptedPeer> server;
+        RefusedTable player(kind);
+        player.serve([&server] {
+            if (server)
+                server->poll();
+        });
+        player.enterAndWait();
+        server.emplace("127.0.0.1", player.game.port());
+        player.driver().background();
+        player.wait();
+        player.driver().foreground();
+        ASSERT_TRUE(player.waitUntil([&server] { return server->take(1, 2).has_value(); }, 2)) << kind;
+        player.wait(kHallReplySeconds - 1);
+        EXPECT_TRUE(player.sees(kOverlay)) << kind;
+        EXPECT_EQ(player.message(), std::nullopt) << kind;
+
+        player.wait(1);
+        EXPECT_EQ(player.message(), chinese("ReplyTimeout")) << kind;
+        EXPECT_FALSE(player.sees(kOverlay)) << kind;
+        player.snapshot(fmt::format("table-{}-silent-after-background", kind));
+        player.wait();
+        EXPECT_FALSE(server->isConnected()) << kind;
+        player.pressOk();
+        player.driver().back();
+        EXPECT_TRUE(player.isInRoomList()) << kind;
+    }
 }
 
 TEST(TableConnection, AnAnswerThatComesAfterTheTableHasGoneIsDropped) {

@@ -127,6 +127,18 @@ TEST_F(Window, TheTraceIsPrivateWhateverStoodInItsPlace) {
     }
 }
 
+// A trace that cannot take its place goes to the console, and its draft does not stay behind in the data folder.
+TEST_F(Window, ATraceThatCannotTakeItsPlaceLeavesNoDraft) {
+    std::filesystem::create_directory(data / "trace.log");
+    data.write("trace.log/kept.txt", "a folder in the trace's place");
+    Process game(gamehall("") + " 2>&1");
+    const std::string console = game.finish();
+    EXPECT_THAT(console, AllOf(HasSubstr("The trace cannot be written"), HasSubstr("no display")));
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(testing::StartsWith("trace.log."))) << "a draft";
+    EXPECT_EQ(base::readFile(data / "trace.log/kept.txt"), "a folder in the trace's place");
+}
+
 TEST_F(Window, WithoutTheSharedTablesTheProgramNamesAKeyAndFails) {
     data.write("Option.plist", "<plist><dict/></plist>");
     Process game(gamehall("") + " 2>&1");

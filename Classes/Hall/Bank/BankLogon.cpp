@@ -71,6 +71,9 @@ void BankLogon::useLogonHash() {
 void BankLogon::forgetPlayer() {
     setPassword({});
     dropDialog(m_pBankLayer);
+    // A removed form lives to the end of the frame, and its check could still answer in it: closing calls it off.
+    if (m_pModifyInfoLayer)
+        m_pModifyInfoLayer->close();
     dropDialog(m_pModifyInfoLayer);
     session().m_InsureInfo = {};
 }

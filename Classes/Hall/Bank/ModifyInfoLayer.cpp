@@ -37,7 +37,8 @@ bool ModifyInfoLayer::initWithLogin(Login* login) {
 }
 
 void ModifyInfoLayer::close() {
-    // The connection's end ends the wait.
+    // The connection's end ends the wait, and what the check of a refusal would say is no longer wanted.
+    m_networkCheck.cancel();
     m_connection->disconnect();
     ShadeLayer::close();
 }

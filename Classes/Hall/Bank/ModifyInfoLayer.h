@@ -14,7 +14,7 @@ class ModifyInfoLayer : public ShadeLayer, private NetListener {
 public:
     static ModifyInfoLayer* create(Login* login);
 
-    /// Also gives up the request under way, whose time-out would otherwise come up over the lobby.
+    /// Also gives up the request under way, whose time-out or check would otherwise come up over the lobby.
     void close() override;
 
 private:
