@@ -57,7 +57,10 @@ void Host::openGameWhenLobbyShows(std::uint16_t kind) {
 }
 
 std::optional<std::string> Host::findProblem() const {
-    if (const std::string& problem = CGlobalConfig::GetInstance()->GetSharedTables().problem; !problem.empty())
+    const CGlobalConfig& config = *CGlobalConfig::GetInstance();
+    if (const auto fault = files().fault("Option.plist"))
+        return fmt::format("Option.plist, which names the servers, cannot be used: {}.", *fault);
+    if (const std::string& problem = config.GetSharedTables().problem; !problem.empty())
         return problem;
     if (!Fonts::locate())
         return "The font Noto Sans CJK is missing: install the package fonts-noto-cjk.";
