@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <regex>
 
 using namespace testing;
 
@@ -28,6 +29,15 @@ struct Damage {
     std::string seen;
 };
 
+auto contentOf(std::string content) {
+    return [content](const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(content.data(), 1, content.size(), file);
+        std::fclose(file);
+    };
+}
+
 void folder(const std::string& path) {
     std::filesystem::create_directories(path);
 }
@@ -38,6 +48,12 @@ auto linkTo(std::string target) {
 
 void fifo(const std::string& path) {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+/// The shipped options, with the probe host's entry replaced.
+std::string optionsWithProbeHost(const std::string& entry) {
+    const std::string shipped = engine::Files({engine::Files::builtResources()}).read("Option.plist").value();
+    return std::regex_replace(shipped, std::regex(R"(<key>ProbeHost</key>\s*<string>[^<]*</string>)"), entry);
 }
 
 void expectEndAtStart(const Damage& damage) {
@@ -56,6 +72,9 @@ TEST(DamagedOverlay, IsNamedAndNeitherEndsNorTrapsThePlayer) {
         {"Option.plist", linkTo("nowhere"), Where::Start, kUnusable + "Option.plist is a link to nothing"},
         {"Option.plist", linkTo("/dev/null"), Where::Start, kUnusable + "Option.plist is no ordinary file"},
         {"Option.plist", fifo, Where::Start, kUnusable + "Option.plist is no ordinary file"},
+        {"Option.plist", contentOf(optionsWithProbeHost("")), Where::Start, "\"ProbeHost\" in Option.plist is absent"},
+        {"Option.plist", contentOf(optionsWithProbeHost("<key>ProbeHost</key><string></string>")), Where::Start,
+         "\"ProbeHost\" in Option.plist names no host"},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.file + ": " + damage.seen);
