@@ -30,6 +30,8 @@ public:
     Driver& driver() { return *m_driver; }
     LogWatch& log() { return m_log; }
     const TempFolder& data() const { return m_data; }
+    /// Searched ahead of the built resources; a file written there is seen from its next use on.
+    const TempFolder& overlay() const { return m_overlay; }
     std::string machineId() const;
 
     /// The default is enough for a message to go to a server and its answer to come back.
