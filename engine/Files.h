@@ -4,6 +4,7 @@
 
 #include "engine/Value.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,7 +21,8 @@ public:
     /// The folder of resources that the build made beside the running program.
     static std::string builtResources();
 
-    /// The resource's full path. This and the readers below report a resource that is not there.
+    /// The resource's full path. This and the readers below report a resource that is not there. Whatever stands
+    /// under the name in a folder hides the later folders, even when it is no file that can be read.
     std::optional<std::string> fullPath(std::string_view name);
     std::optional<std::string> read(std::string_view name);
     /// The null value when the list is missing or damaged.
@@ -28,11 +30,13 @@ public:
 
     /// Logs a resource that cannot be used, the first time, and records it.
     void reportMissing(std::string_view name, std::string_view reason = "not found");
-    const std::set<std::string>& missing() const { return m_missing; }
+    std::set<std::string> missing() const;
+    /// Why the resource could not be had, as first reported, or nothing.
+    std::optional<std::string> fault(std::string_view name) const;
 
 private:
     std::vector<std::string> m_searchPaths;
-    std::set<std::string> m_missing;
+    std::map<std::string, std::string, std::less<>> m_faults;
 };
 
 Files& files();

@@ -104,8 +104,14 @@ void applyCommonKeys(Node& node, const Json& entry) {
         sprite->setNineSlice(entry.value("nineSlice", false));
 }
 
+// A damaged file is named itself, and not only the layout that includes it.
 Json parse(std::string_view file) {
-    return Json::parse(files().read(file).value_or(""));
+    try {
+        return Json::parse(files().read(file).value_or(""));
+    } catch (const Json::exception& error) {
+        files().reportMissing(file, error.what());
+        throw;
+    }
 }
 
 /// The included file's root, with the entry's keys in place of its own and the entry's children after its own.
@@ -144,7 +150,7 @@ Node* loadLayout(std::string_view file) {
         return build(parse(file), 0);
     } catch (const std::exception& error) {
         files().reportMissing(file, error.what());
-        return Node::create();
+        throw UnreadableLayout(std::string(file));
     }
 }
 

@@ -3,9 +3,18 @@
 
 #include "engine/Node.h"
 
+#include <stdexcept>
+
 namespace engine {
 
-/// The root of the layout's tree. A missing or damaged file is reported and gives an empty node.
+/// A layout file, or one that it includes, that is missing or damaged. It has been reported by name.
+class UnreadableLayout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The root of the layout's tree. A missing or damaged file is reported and throws `UnreadableLayout`: a screen
+/// without its layout is no screen, and whoever opens it is to leave the player where they were.
 Node* loadLayout(std::string_view file);
 
 namespace detail {

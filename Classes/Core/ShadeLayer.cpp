@@ -1,5 +1,7 @@
 #include "Core/ShadeLayer.h"
 
+#include "Core/GlobalConfig.h"
+#include "Core/PopupLayer.h"
 #include "Core/Widgets.h"
 
 using namespace engine;
@@ -28,4 +30,8 @@ Sprite* ShadeLayer::addBackground(std::string_view picture) {
 Button* ShadeLayer::addCloseButton(const Sprite* background, Vec2 inset) {
     const Rect box = background->getBoundingBox();
     return addButton(this, "room/bt_DialogClose", Vec2{box.right(), box.top()} - inset, [this] { close(); });
+}
+
+void tellScreenUnreadable() {
+    PopupLayer::showUnlessShown(chinese("ScreenUnreadable"));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Controls.h"
+#include "engine/Layout.h"
 
 class ShadeLayer : public engine::Layer {
 public:
@@ -27,11 +28,30 @@ private:
     engine::Sprite* m_shade = nullptr;
 };
 
-/// Shows a dialog of `owner`, after making it if this is its first use.
+/// Tells the player that a screen cannot be opened, since a file of it is damaged.
+void tellScreenUnreadable();
+
+/// Makes a screen or a dialog with `make`. When a layout of it cannot be read, the player is told, nothing is made,
+/// and they stay where they were: a screen without its layout would have no way out.
+template <class Make>
+auto openScreen(Make make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const engine::UnreadableLayout&) {
+        tellScreenUnreadable();
+        return nullptr;
+    }
+}
+
+/// Shows a dialog of `owner`, after making it if this is its first use. Null when it cannot be made.
 template <class Dialog, class Owner>
 Dialog* showDialog(Dialog*& dialog, Owner* owner, int zOrder) {
-    if (!dialog)
-        dialog = owner->add(Dialog::create(owner), {}, zOrder);
+    if (!dialog) {
+        Dialog* made = openScreen([owner] { return Dialog::create(owner); });
+        if (!made)
+            return nullptr;
+        dialog = owner->add(made, {}, zOrder);
+    }
     dialog->setVisible(true);
     return dialog;
 }

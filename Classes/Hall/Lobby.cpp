@@ -85,7 +85,10 @@ void Lobby::buildLeftColumn() {
 void Lobby::buildPlayerCard() {
     const Vec2 avatar = visibleCentre() + Vec2{-341, 180};
     m_face = addSprite(this, {}, avatar, 1);
-    const auto openUserCentre = [this] { showDialog(m_userCentre, this, kUserCentreZOrder)->open(); };
+    const auto openUserCentre = [this] {
+        if (auto* centre = showDialog(m_userCentre, this, kUserCentreZOrder))
+            centre->open();
+    };
     addButton(this, {"room/bt_LoginChangeYZ.png", {}}, avatar, openUserCentre, 3);
 
     const auto addLine = [this](float y) {
@@ -94,7 +97,10 @@ void Lobby::buildPlayerCard() {
     m_nickname = addLine(438);
     m_gameNumber = addLine(411);
     m_score = addLine(384);
-    const auto openWxBind = [this] { showDialog(m_wxBind, this, kDialogZOrder)->prepare(); };
+    const auto openWxBind = [this] {
+        if (auto* bind = showDialog(m_wxBind, this, kDialogZOrder))
+            bind->prepare();
+    };
     addButton(this, "login/bt_WxBind", visibleCentre() + Vec2{-267, 115}, openWxBind, 3);
 }
 
@@ -170,7 +176,8 @@ void Lobby::PayCallback() {
 }
 
 void Lobby::OptionCallback() {
-    showDialog(m_options, this, kDialogZOrder);
+    if (!showDialog(m_options, this, kDialogZOrder))
+        return;
     m_options->updateSoundValue(audio().getEffectsVolume());
     m_options->updateLightValue(getScreenBrightness());
 }

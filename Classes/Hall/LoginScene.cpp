@@ -126,7 +126,8 @@ void Login::logOnByWeChat(std::string account, std::string passwordHash) {
 }
 
 void Login::showIdentityDialog() {
-    showDialog(m_pAuthenticLayer, this, 2)->onMenuChange();
+    if (auto* identity = showDialog(m_pAuthenticLayer, this, 2))
+        identity->onMenuChange();
 }
 
 void Login::switchAccounts() {
@@ -303,5 +304,6 @@ void Login::onSocketSubListFinish() {
     m_requester->endSeries();
     m_pConnectLayer->setVisible(false);
     m_pages->forgetUnrememberedPassword();
-    showDialog(m_pLobbyLayer, this, 3)->updateUserInfo();
+    if (auto* lobby = showDialog(m_pLobbyLayer, this, 3))
+        lobby->updateUserInfo();
 }

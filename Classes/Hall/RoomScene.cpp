@@ -4,6 +4,7 @@
 #include "Core/Helpers.h"
 #include "Core/PagedScrollView.h"
 #include "Core/PopupLayer.h"
+#include "Core/ShadeLayer.h"
 #include "Core/WebLayer.h"
 #include "Core/Widgets.h"
 #include "Hall/MatchInfoLayer.h"
@@ -134,15 +135,18 @@ void Room::sendGetOnline() {
 
 void Room::sendEnterGame() {
     m_requester->finish();
-    audio().stopBackgroundMusic();
     scheduleOnce(&Room::OnEnterGame, 0.1f);
 }
 
+// A table that cannot be made leaves the player here, with the lobby's music still playing.
 void Room::OnEnterGame(float) {
     session().m_nTryIndex = 0;
     session().SetCurrentGameServer(m_chosenRow->GetGameServer());
-    if (Scene* table = createTableScene(m_chosenRow->GetGameServer()->wKindID))
+    const std::uint16_t kind = m_chosenRow->GetGameServer()->wKindID;
+    if (Scene* table = openScreen([kind] { return createTableScene(kind); })) {
+        audio().stopBackgroundMusic();
         director().pushScene(table);
+    }
 }
 
 void Room::onAnswer(int, TCP_Command command, wire::Payload payload) {

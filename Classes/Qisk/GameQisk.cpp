@@ -32,6 +32,9 @@ GameQisk::GameQisk()
     : TableFrame(kRules), m_pGameManager(GameManager::create(*this, this)),
       m_pCountDownSprite(hidden(addSprite(this, {}, visibleCentre(), kCountDownZ))) {
     setKeyListener([this](KeyCode) { onKeyReleased(); });
+    // A match room is played through its lobby, so a table that could not show it does not open.
+    if (!isOrdinaryRoom())
+        lobby();
 }
 
 Scene* GameQisk::createScene() {
@@ -202,7 +205,8 @@ void GameQisk::OnSocketSubMatchResult(wire::Payload payload) {
         return;
     m_pGameManager->ClearGame();
     stopAndHide(m_pCountDownSprite);
-    showDialog(m_pMatchLayer, this, kResultZ)->ShowMatchResult(*result);
+    if (auto* results = showDialog(m_pMatchLayer, this, kResultZ))
+        results->ShowMatchResult(*result);
     PlaySound("sound/effect/bgmMatch.mp3");
     if (m_pFishMatchMidLayer)
         m_pFishMatchMidLayer->setVisible(false);

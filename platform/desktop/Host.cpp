@@ -21,6 +21,16 @@ Director::Folders foldersOf(const Options& options) {
     return folders;
 }
 
+// Without a probe host every refused connection would be blamed on the network.
+std::optional<std::string> probeHostProblem(const CGlobalConfig& config) {
+    const engine::Value& probe = config.GetOption("ProbeHost");
+    if (probe.isNull())
+        return "\"ProbeHost\" in Option.plist is absent.";
+    if (probe.asString().empty())
+        return "\"ProbeHost\" in Option.plist names no host.";
+    return std::nullopt;
+}
+
 // Left to itself, glibc raises this threshold to the largest picture decoded, and then keeps the loader's freed
 // pictures in the heaps of threads that never allocate again: some 50 MB at the peak.
 void returnLargeBlocksWhenFreed() {
@@ -57,7 +67,12 @@ void Host::openGameWhenLobbyShows(std::uint16_t kind) {
 }
 
 std::optional<std::string> Host::findProblem() const {
-    if (const std::string& problem = CGlobalConfig::GetInstance()->GetSharedTables().problem; !problem.empty())
+    const CGlobalConfig& config = *CGlobalConfig::GetInstance();
+    if (const auto fault = files().fault("Option.plist"))
+        return fmt::format("Option.plist, which names the servers, cannot be used: {}.", *fault);
+    if (const std::string& problem = config.GetSharedTables().problem; !problem.empty())
+        return problem;
+    if (auto problem = probeHostProblem(config))
         return problem;
     if (!Fonts::locate())
         return "The font Noto Sans CJK is missing: install the package fonts-noto-cjk.";

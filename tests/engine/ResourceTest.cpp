@@ -33,7 +33,7 @@ TEST_F(Resources, AMissingOrDamagedOneIsLoggedOnceByNameAndHarmsNothing) {
         {".jpg", [&](const auto& name) { pictures().loadAsync(name, [](auto* texture) { EXPECT_FALSE(texture); }); }},
         {".plist", [&](const auto& name) { EXPECT_TRUE(files().readPropertyList(name)["key"].isNull()); }},
         {"-sheet.plist", [&](const auto& name) { pictures().addSheet(name.substr(0, name.find('.'))); }},
-        {".csb", [&](const auto& name) { scene->add(loadLayout(name)); }},
+        {".csb", [&](const auto& name) { EXPECT_THROW(loadLayout(name), UnreadableLayout); }},
         {".wav", [&](const auto& name) { player.playEffect(name); }},
         {".mp3", [&](const auto& name) { player.playBackgroundMusic(name); }},
     };
@@ -87,7 +87,7 @@ TEST_F(Resources, ALayoutBuildsItsTreeWithIncludesAndStandsInForWhatItLacks) {
 
     for (const char* wrong : {R"({"include": "wrong.csb"})", R"({"type": "Clock"})", R"({"position": [1]})", "[]"}) {
         folder.write("wrong.csb", wrong);
-        EXPECT_EQ(loadLayout("wrong.csb")->describe().kind, "node") << wrong;
+        EXPECT_THROW(loadLayout("wrong.csb"), UnreadableLayout) << wrong;
     }
 }
 

@@ -32,6 +32,8 @@ public:
     const TempFolder& data() const { return m_data; }
     /// From the next launch on, in place of `data()`.
     void keepDataIn(std::string folder) { m_dataFolder = std::move(folder); }
+    /// Searched ahead of the built resources; a file written there is seen from its next use on.
+    const TempFolder& overlay() const { return m_overlay; }
     std::string machineId() const;
 
     /// The default is enough for a message to go to a server and its answer to come back.

@@ -109,8 +109,9 @@ void BankLogon::onReply(std::uint16_t sub, wire::Payload payload) {
 void BankLogon::onRecvBankInfo(wire::Payload payload) {
     base::log("收到银行返回的消息 显示银行");
     m_connection.disconnect();
-    if (const auto summary = payload.head<tagInsureInfo>())
-        showDialog(m_pBankLayer, &m_login, kDialogZOrder)->setInsureInfo(*summary);
+    const auto summary = payload.head<tagInsureInfo>();
+    if (BankLayerNew* bank = summary ? showDialog(m_pBankLayer, &m_login, kDialogZOrder) : nullptr)
+        bank->setInsureInfo(*summary);
 }
 
 // Only a call for details keeps the password. Any other refusal, even one too short to read, has it asked for again.
