@@ -1,0 +1,113 @@
+// An operator's file that would cost far more than its size to read is refused by name, and costs what a damaged
+// file of its kind costs, with the rest of the program as it was.
+#include "driver/Driver.h"
+#include "engine/Files.h"
+#include "engine/Value.h"
+#include "support/LogWatch.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (; times > 0; --times)
+        all += text;
+    return all;
+}
+
+/// A dictionary that nests `depth` more, each the only value of the one above, around a text.
+std::string nestedXmlList(int depth, bool closed = true) {
+    return "<plist><dict><key>k</key>" + repeated("<dict><key>k</key>", depth) + "<string>x</string>" +
+           (closed ? repeated("</dict>", depth + 1) + "</plist>" : "");
+}
+
+std::string bigEndian(std::uint64_t value, int bytes) {
+    std::string digits;
+    while (bytes-- > 0)
+        digits += static_cast<char>(value >> (8 * bytes) & 0xFF);
+    return digits;
+}
+
+/// A binary list of these objects, which name each other by their indexes in four bytes. The first is the top.
+std::string binaryList(const std::vector<std::string>& objects) {
+    std::string list = "bplist00", table;
+    for (const std::string& object : objects) {
+        table += bigEndian(list.size(), 4);
+        list += object;
+    }
+    const std::size_t tableAt = list.size();
+    return list + table + std::string(6, '\0') + "\x04\x04" + bigEndian(objects.size(), 8) + bigEndian(0, 8) +
+           bigEndian(tableAt, 8);
+}
+
+/// As `nestedXmlList`: dictionaries, each the only value of the one above, around a text.
+std::string nestedBinaryList(int depth) {
+    std::vector<std::string> objects;
+    for (int level = 0; level <= depth; ++level)
+        objects.push_back("\xD1" + bigEndian(depth + 2, 4) + bigEndian(level + 1, 4));
+    objects.push_back("\x51x");
+    objects.push_back("\x51k");
+    return binaryList(objects);
+}
+
+/// Arrays that name the one below twice: a few hundred bytes that would be read as 2^levels entries.
+std::string doublyNamedBinaryList(int levels) {
+    std::vector<std::string> objects;
+    for (int level = 0; level < levels; ++level)
+        objects.push_back("\xA2" + bigEndian(level + 1, 4) + bigEndian(level + 1, 4));
+    objects.push_back("\x51x");
+    return binaryList(objects);
+}
+
+struct Costly {
+    std::string file;
+    std::string content;
+    std::string seen; ///< in the line of the log that names the file
+};
+
+TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
+    const Costly files[] = {
+        {"Option.plist", nestedXmlList(50'000), "damaged"},
+        {"Chinese.plist", nestedBinaryList(100'000), "damaged"},
+        {"GameRule.plist", doublyNamedBinaryList(22), "damaged"},
+        {"Land/pic_CallScore.plist", nestedXmlList(300'000, false), "damaged"},
+    };
+    for (const auto& [file, content, seen] : files) {
+        LogWatch log;
+        TempFolder overlay;
+        overlay.write(file, content);
+        bool started = true;
+        try {
+            Driver driver({.overlay = overlay.path(), .data = overlay / "data"});
+            driver.step(2);
+            EXPECT_THAT(driver.stats().missing, ElementsAre(file));
+        } catch (const std::runtime_error& refused) {
+            started = false;
+            EXPECT_THAT(refused.what(), HasSubstr("Option.plist"));
+        }
+        // Without its options no server can be spoken to, so the program ends at the start.
+        EXPECT_EQ(started, file != "Option.plist") << file;
+        EXPECT_THAT(log.linesWith(fmt::format("Resource {}: ", file)), ElementsAre(HasSubstr(seen))) << file;
+    }
+}
+
+TEST(NestedFiles, AreReadInFullWithinTheBound) {
+    // The binary dictionaries share one key, as a writer of that form makes them.
+    for (const std::string& list : {nestedXmlList(29), nestedBinaryList(29)}) {
+        const auto read = Value::parsePropertyList(list);
+        ASSERT_TRUE(read);
+        const Value* entry = &*read;
+        for (int level = 0; level < 30; ++level)
+            entry = &(*entry)["k"];
+        EXPECT_EQ(entry->asString(), "x");
+    }
+}
+
+} // namespace
