@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kDeepestNesting = 32;
+// A node lies two levels of JSON below its parent, and the numbers of its pairs two below it. A file is read no
+// deeper than that, since copying a deeper tree would run the stack out.
+constexpr int kDeepestJson = 2 * kDeepestNesting + 2;
 
 // A key of the wrong type throws, and `loadLayout` reports the file as damaged.
 std::string textOf(const Json& entry, const char* key) {
@@ -105,7 +108,12 @@ void applyCommonKeys(Node& node, const Json& entry) {
 }
 
 Json parse(std::string_view file) {
-    return Json::parse(files().read(file).value_or(""));
+    const auto boundDepth = [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kDeepestJson)
+            throw std::length_error("nested too deeply");
+        return true;
+    };
+    return Json::parse(files().read(file).value_or(""), boundDepth);
 }
 
 /// The included file's root, with the entry's keys in place of its own and the entry's children after its own.

@@ -2,8 +2,10 @@
 // file of its kind costs, with the rest of the program as it was.
 #include "driver/Driver.h"
 #include "engine/Files.h"
+#include "engine/Layout.h"
 #include "engine/Value.h"
 #include "support/LogWatch.h"
+#include "support/Stage.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -66,6 +68,12 @@ std::string doublyNamedBinaryList(int levels) {
     return binaryList(objects);
 }
 
+/// Panels named "n", each the only child of the one above, around a text.
+std::string nestedLayout(int depth) {
+    return repeated(R"({"name": "n", "position": [1, 1], "children": [)", depth) +
+           R"({"type": "Text", "text": "底", "position": [1, 1]})" + repeated("]}", depth);
+}
+
 struct Costly {
     std::string file;
     std::string content;
@@ -78,6 +86,7 @@ TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
         {"Chinese.plist", nestedBinaryList(100'000), "damaged"},
         {"GameRule.plist", doublyNamedBinaryList(22), "damaged"},
         {"Land/pic_CallScore.plist", nestedXmlList(300'000, false), "damaged"},
+        {"res/Bank/BankLayer.csb", nestedLayout(100'000), "nested too deeply"},
     };
     for (const auto& [file, content, seen] : files) {
         LogWatch log;
@@ -87,6 +96,8 @@ TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
         try {
             Driver driver({.overlay = overlay.path(), .data = overlay / "data"});
             driver.step(2);
+            if (file.ends_with(".csb"))
+                loadLayout(file); // as the bank does when it opens
             EXPECT_THAT(driver.stats().missing, ElementsAre(file));
         } catch (const std::runtime_error& refused) {
             started = false;
@@ -98,7 +109,13 @@ TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
     }
 }
 
-TEST(NestedFiles, AreReadInFullWithinTheBound) {
+using NestedFiles = Stage;
+
+TEST_F(NestedFiles, AreReadInFullWithinTheBound) {
+    folder.write("deep.csb", nestedLayout(32));
+    scene->add(loadLayout("deep.csb"));
+    EXPECT_THAT(texts(), ElementsAre("底"));
+
     // The binary dictionaries share one key, as a writer of that form makes them.
     for (const std::string& list : {nestedXmlList(29), nestedBinaryList(29)}) {
         const auto read = Value::parsePropertyList(list);
