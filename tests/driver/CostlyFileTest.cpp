@@ -74,6 +74,18 @@ std::string nestedLayout(int depth) {
            R"({"type": "Text", "text": "底", "position": [1, 1]})" + repeated("]}", depth);
 }
 
+/// The opening of a PNG: its signature and header chunk.
+std::string pngHeader(int width, int height) {
+    return "\x89PNG\r\n\x1A\n" + bigEndian(13, 4) + "IHDR" + bigEndian(width, 4) + bigEndian(height, 4) +
+           std::string("\x08\x02\0\0\0", 5) + bigEndian(0, 4);
+}
+
+/// The opening of a JPEG: its start, an application segment, and the frame header that gives the size.
+std::string jpegHeader(int width, int height) {
+    return "\xFF\xD8\xFF\xE0" + bigEndian(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14) + "\xFF\xC0" +
+           bigEndian(11, 2) + "\x08" + bigEndian(height, 2) + bigEndian(width, 2) + std::string("\x01\x01\x11\x00", 4);
+}
+
 struct Costly {
     std::string file;
     std::string content;
@@ -87,6 +99,9 @@ TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
         {"GameRule.plist", doublyNamedBinaryList(22), "damaged"},
         {"Land/pic_CallScore.plist", nestedXmlList(300'000, false), "damaged"},
         {"res/Bank/BankLayer.csb", nestedLayout(100'000), "nested too deeply"},
+        {"loading/LoadingBk.png", pngHeader(20'000, 20'000),
+         "20000 x 20000 pixels, larger than the 4096 x 4096 that can be drawn"},
+        {"qisk/scene/bg1.jpg", jpegHeader(30'000, 16), "30000 x 16 pixels"},
     };
     for (const auto& [file, content, seen] : files) {
         LogWatch log;
