@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kBinaryMagic = "bplist00";
 
 // An XML list is measured by its tags. Comments, character data and processing instructions hide what they hold
-// from the library as they do here. A '<' inside a tag, a quoted '>', or a document type with declarations of
-// its own might be read otherwise by the library, so a list with one is not measured.
+// from the library as they do here. What the library might read otherwise is not measured: a '<' or a single quote
+// inside a tag, a quoted '>', a comment such as "<!-->" whose end overlaps its start, or a document type with
+// declarations of its own.
 class XmlTags {
 public:
     explicit XmlTags(std::string_view text) : m_text(text) {}
@@ -21,13 +22,16 @@ public:
         int depth = 0;
         for (m_at = m_text.find('<'); m_at != std::string_view::npos; m_at = m_text.find('<', m_at)) {
             const std::string_view rest = m_text.substr(m_at);
-            if (rest.starts_with("<!--"))
-                skipPast("-->");
-            else if (rest.starts_with("<![CDATA["))
-                skipPast("]]>");
-            else if (rest.starts_with("<?"))
-                skipPast("?>");
-            else {
+            if (rest.starts_with("<!--")) {
+                if (!skipPast("<!--", "-->"))
+                    return false;
+            } else if (rest.starts_with("<![CDATA[")) {
+                if (!skipPast("<![CDATA[", "]]>"))
+                    return false;
+            } else if (rest.starts_with("<?")) {
+                if (!skipPast("<?", "?>"))
+                    return false;
+            } else {
                 const auto tag = takeTag();
                 if (!tag)
                     return false;
@@ -45,10 +49,16 @@ public:
     }
 
 private:
-    void skipPast(std::string_view end) {
-        m_at = m_text.find(end, m_at);
-        if (m_at != std::string_view::npos)
-            m_at += end.size();
+    /// Moves past the end of what `start` opens. False when the end overlaps the start, as in "<!-->".
+    bool skipPast(std::string_view start, std::string_view end) {
+        const std::size_t opening = m_at;
+        m_at = m_text.find(end, opening);
+        if (m_at == std::string_view::npos)
+            return true;
+        if (m_at < opening + start.size())
+            return false;
+        m_at += end.size();
+        return true;
     }
 
     /// The tag at `m_at`, up to its end or the end of the text. Nothing when it is one that is not measured.
@@ -60,7 +70,7 @@ private:
             const char next = m_text[end];
             if (next == '"')
                 quoted = !quoted;
-            else if (next == '<' || (quoted && next == '>') || (declaration && next == '['))
+            else if (next == '<' || next == '\'' || (quoted && next == '>') || (declaration && next == '['))
                 return std::nullopt;
             else if (next == '>')
                 break;

@@ -98,6 +98,10 @@ TEST(CostlyFiles, AreRefusedByNameAndCostWhatADamagedFileOfTheirKindCosts) {
         {"Chinese.plist", nestedBinaryList(100'000), "damaged"},
         {"GameRule.plist", doublyNamedBinaryList(22), "damaged"},
         {"Land/pic_CallScore.plist", nestedXmlList(300'000, false), "damaged"},
+        {"HttpNotice.plist",
+         "<plist>" + repeated("<dict><key>k</key><!-- </dict> -->", 50'000) + "<string>x</string>" +
+             repeated("</dict>", 50'000) + "</plist>",
+         "damaged"},
         {"res/Bank/BankLayer.csb", nestedLayout(100'000), "nested too deeply"},
         {"loading/LoadingBk.png", pngHeader(20'000, 20'000),
          "20000 x 20000 pixels, larger than the 4096 x 4096 that can be drawn"},
