@@ -56,12 +56,15 @@ std::optional<Header> jpegHeader(SDL_RWops& file) {
         }
         if (!kind || *kind == kScan || *kind == kEnd)
             return std::nullopt;
-        if (*kind == 0x01 || (*kind >= 0xD0 && *kind <= 0xD7))
-            continue; // a marker without a segment
+        const bool alone = *kind == 0x01 || (*kind >= 0xD0 && *kind <= 0xD7); // a marker without a segment
+        if (alone)
+            continue;
         const auto length = readBigEndian(file, 2);
         if (!length || *length < 2)
             return std::nullopt;
-        if (*kind >= 0xC0 && *kind <= 0xCF && *kind != 0xC4 && *kind != 0xC8 && *kind != 0xCC) {
+        // The frame headers of every coding; the three others of their range define tables.
+        const bool frame = *kind >= 0xC0 && *kind <= 0xCF && *kind != 0xC4 && *kind != 0xC8 && *kind != 0xCC;
+        if (frame) {
             readBigEndian(file, 1); // the precision
             const auto height = readBigEndian(file, 2);
             const auto width = readBigEndian(file, 2);
