@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kDeepestNesting = 32;
+// A node lies two levels of JSON below its parent, and the numbers of its pairs two below it. A file is read no
+// deeper than that, since copying a deeper tree would run the stack out.
+constexpr int kDeepestJson = 2 * kDeepestNesting + 2;
 
 // A key of the wrong type throws, and `loadLayout` reports the file as damaged.
 std::string textOf(const Json& entry, const char* key) {
@@ -106,9 +109,14 @@ void applyCommonKeys(Node& node, const Json& entry) {
 
 // A damaged file is named itself, and not only the layout that includes it.
 Json parse(std::string_view file) {
+    const auto boundDepth = [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kDeepestJson)
+            throw std::length_error("nested too deeply");
+        return true;
+    };
     try {
-        return Json::parse(files().read(file).value_or(""));
-    } catch (const Json::exception& error) {
+        return Json::parse(files().read(file).value_or(""), boundDepth);
+    } catch (const std::exception& error) {
         files().reportMissing(file, error.what());
         throw;
     }

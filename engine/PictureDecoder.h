@@ -1,5 +1,5 @@
-// Turns picture files into pixels on worker threads and hands them back, in the order asked, on the main thread.
-// The picture cache owns it.
+// Turns picture files (PNG or JPEG) into pixels on worker threads and hands them back, in the order asked, on the
+// main thread. The picture cache owns it.
 #pragma once
 
 #include "engine/Sdl.h"
@@ -16,12 +16,19 @@ namespace engine {
 
 class PictureDecoder {
 public:
-    using Receiver = std::function<void(SDL_Surface*)>;
+    struct Picture {
+        SdlPtr<SDL_Surface> surface;
+        std::string fault; ///< why there is none: the file is damaged, or too large to be drawn
+    };
+    using Receiver = std::function<void(const Picture&)>;
+
+    /// Wider or higher than what the renderers of phones can hold.
+    static constexpr int kLargestSide = 4096;
 
     PictureDecoder();
 
-    /// Decodes on the calling thread. Null when the file is no picture.
-    static SdlPtr<SDL_Surface> decode(const std::string& path);
+    /// Decodes on the calling thread. A picture is measured before it is decoded, so a large one costs nothing.
+    static Picture decode(const std::string& path);
 
     void add(std::string path, Receiver receiver);
     /// Runs the receivers of at most `count` finished files.
@@ -33,7 +40,7 @@ private:
     struct Job {
         std::string path;
         Receiver receiver;
-        SdlPtr<SDL_Surface> surface;
+        Picture picture;
         bool finished = false;
     };
 

@@ -63,7 +63,9 @@ void Pictures::addSheet(const std::string& baseName) {
 
 void Pictures::loadAsync(const std::string& file, Completion done) {
     m_decoder->add(files().fullPath(file).value_or(""),
-                   [this, file, done = std::move(done)](SDL_Surface* surface) { done(keep(file, surface)); });
+                   [this, file, done = std::move(done)](const PictureDecoder::Picture& picture) {
+                       done(keep(file, picture.surface.get(), picture.fault));
+                   });
 }
 
 void Pictures::finishLoads() {
@@ -77,16 +79,17 @@ void Pictures::awaitLoads() {
 const Texture* Pictures::load(const std::string& file) {
     if (m_textures.contains(file))
         return keep(file, nullptr);
-    return keep(file, PictureDecoder::decode(files().fullPath(file).value_or("")).get());
+    const auto picture = PictureDecoder::decode(files().fullPath(file).value_or(""));
+    return keep(file, picture.surface.get(), picture.fault);
 }
 
-const Texture* Pictures::keep(const std::string& file, SDL_Surface* surface) {
+const Texture* Pictures::keep(const std::string& file, SDL_Surface* surface, std::string_view fault) {
     Texture& texture = m_textures[file];
     if (!texture.handle && surface)
         texture = m_renderer.upload(*surface);
     if (texture.handle)
         return &texture;
-    files().reportMissing(file, "damaged");
+    files().reportMissing(file, fault.empty() ? "damaged" : fault);
     return nullptr;
 }
 

@@ -56,7 +56,8 @@ private:
     using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
     const Texture* load(const std::string& file);
-    const Texture* keep(const std::string& file, SDL_Surface* surface);
+    /// The texture of a file that was loaded before, or else of its picture.
+    const Texture* keep(const std::string& file, SDL_Surface* surface, std::string_view fault = {});
 
     Renderer& m_renderer;
     ByName<Texture> m_textures;

@@ -1,6 +1,7 @@
 #include "engine/Value.h"
 
 #include "base/Text.h"
+#include "engine/PropertyListBounds.h"
 
 #include <fmt/core.h>
 #include <plist/plist.h>
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 using Allocated = std::unique_ptr<void, decltype(&std::free)>;
+
+// Far deeper than any list of the program: a sheet nests three levels.
+constexpr int kDeepestNesting = 32;
 
 template <class T>
 T scalarOf(plist_t node, void (*getter)(plist_t, T*)) {
@@ -58,6 +62,8 @@ Value Value::fromNode(void* node) {
 }
 
 std::optional<Value> Value::parsePropertyList(std::string_view bytes) {
+    if (!isWithinBounds(bytes, kDeepestNesting))
+        return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
     if (!root)

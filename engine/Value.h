@@ -15,7 +15,7 @@ class Value {
 public:
     using Map = std::map<std::string, Value, std::less<>>;
 
-    /// Reads an XML or binary property list; nothing when it is damaged.
+    /// Reads an XML or binary property list; nothing when it is damaged or nests too deeply to be read safely.
     static std::optional<Value> parsePropertyList(std::string_view bytes);
 
     bool isNull() const { return m_data.index() == 0; }

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <thread>
@@ -48,14 +49,18 @@ void Stage::drag(Vec2 from, Vec2 to) {
 }
 
 void Stage::paint(std::string_view name, Size size, const std::vector<Color>& stripes) {
-    // The decoder goes by a file's content, and a portable pixmap needs no encoder.
-    std::string file = fmt::format("P6 {} {} 255\n", size.width, size.height);
-    const auto width = static_cast<std::size_t>(size.width);
-    for (std::size_t pixel = 0; pixel < width * static_cast<std::size_t>(size.height); ++pixel) {
-        const Color color = stripes[pixel % width * stripes.size() / width];
-        file += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
-    }
-    folder.write(name, file);
+    const auto width = static_cast<int>(size.width);
+    const SdlPtr<SDL_Surface> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(size.height), 24, SDL_PIXELFORMAT_RGB24));
+    for (int row = 0; row < picture->h; ++row)
+        for (int column = 0; column < width; ++column) {
+            const Color color =
+                stripes[static_cast<std::size_t>(column) * stripes.size() / static_cast<std::size_t>(width)];
+            auto* pixel = static_cast<std::uint8_t*>(picture->pixels) + row * picture->pitch + column * 3;
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b;
+        }
+    if (IMG_SavePNG(picture.get(), (folder / name).c_str()) != 0)
+        throw std::runtime_error("cannot write " + folder / name);
 }
 
 Color Stage::colorAt(Vec2 point) {
