@@ -1,6 +1,7 @@
 // What the hall's screens do while the resolver works: it may take seconds to answer, or never answer at all.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HostLookup.h"
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"

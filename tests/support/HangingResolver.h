@@ -1,10 +1,12 @@
 // A resolver that holds every question until the test answers it, as the system's does while the network is gone.
-// While one lives, the application's lookups and network checks go to it; its end brings back the resolver before it,
-// and drops the questions that were never answered.
+// While one lives, the application's lookups, network checks and web requests go to it; its end brings back the
+// resolver before it, and drops the questions that were never answered. Web requests ask from their own threads.
 #pragma once
 
-#include "Core/HostLookup.h"
+#include "base/Resolver.h"
 
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class HangingResolver {
@@ -22,9 +24,14 @@ public:
 private:
     struct Question {
         std::string host;
-        HostLookup::Found done;
+        base::resolver::Found done;
+    };
+    // A thread may still ask once this has gone, so the questions outlive it.
+    struct Questions {
+        std::mutex mutex;
+        std::vector<Question> held;
     };
 
-    std::vector<Question> m_held;
-    HostLookup::Resolver m_before;
+    std::shared_ptr<Questions> m_questions = std::make_shared<Questions>();
+    base::resolver::Resolver m_before;
 };
