@@ -5,6 +5,7 @@
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -217,6 +218,16 @@ TEST_F(Resolving, TheAddressOfANameThatTheFailOverHasGivenUpOnIsDropped) {
     wait(1);
     EXPECT_EQ(hall.connectionCount(), 0);
     EXPECT_FALSE(sees(kOverlay));
+}
+
+// The address page is asked for at every start, from a thread of its own. Quitting while the resolver leaves its host
+// unanswered ends the program all the same, as the driver ends with its input.
+TEST_F(Resolving, QuittingWhileTheAddressPageWaitsForTheResolverEndsTheProgram) {
+    HangingResolver resolver;
+    start({{"AddressPage", "http://addresses.test/list"}});
+    ASSERT_TRUE(eventually([&resolver] { return !resolver.held().empty(); }));
+    quit();
+    EXPECT_THAT(resolver.held(), ElementsAre("addresses.test"));
 }
 
 } // namespace
