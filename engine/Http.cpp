@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kLargestBody = 4 << 20;
 constexpr auto kPageTimeOut = 20s;
+/// A page that sends the client on more often than this is sending it round in a circle.
+constexpr int kMostRedirections = 5;
 
 using Address = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
 using HostList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -151,10 +153,12 @@ Hop fetchOnce(const std::string& url, Clock::time_point deadline, std::stop_toke
 
 HttpResponse transfer(std::string url, std::chrono::seconds timeOut, bool followRedirections, std::stop_token stop) {
     const Clock::time_point deadline = Clock::now() + timeOut;
-    for (;;) {
+    for (int redirections = 0;; ++redirections) {
         Hop hop = fetchOnce(url, deadline, stop);
         if (!followRedirections || hop.location.empty())
             return std::move(hop.response);
+        if (redirections == kMostRedirections)
+            return failure(CURLE_TOO_MANY_REDIRECTS);
         url = std::move(hop.location);
     }
 }

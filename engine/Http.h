@@ -36,7 +36,7 @@ public:
     explicit HttpClient(Scheduler& scheduler);
     ~HttpClient();
 
-    /// Fetches a page, following redirections.
+    /// Fetches a page, following a few redirections: more are a failure.
     void get(std::string url, std::string tag, Completion done);
     /// Fetches the address as it stands, without following redirections, and gives up after `timeOut`.
     void request(std::string url, std::chrono::seconds timeOut, Completion done);

@@ -12,6 +12,8 @@
 #include "support/ScriptedPeer.h"
 #include "support/Stage.h"
 
+#include <httplib.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +172,56 @@ TEST_F(Resources, TheEndOfTheWebClientWaitsForNoResolver) {
         *ended = true;
     }).detach();
     EXPECT_TRUE(eventually([&] { return ended->load(); }));
+}
+
+// A page that sends the client on is followed a few times, each time through the resolver, and then given up.
+TEST_F(Resources, AWebPageIsFollowedThroughFiveRedirectionsAndNoMore) {
+    httplib::Server server;
+    std::atomic_int asked = 0;
+    int port = 0;
+    server.Get(R"(/on/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        ++asked;
+        if (const int left = std::stoi(request.matches[1]); left > 0)
+            response.set_redirect(fmt::format("/on/{}", left - 1));
+        else
+            response.set_content("end", "text/plain");
+    });
+    server.Get("/round", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_redirect("/round");
+    });
+    server.Get("/elsewhere", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(fmt::format("http://web.test:{}/on/0", port));
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    const auto get = [&](
+                         std::string_view path, const std::function<void()>& meanwhile = [] {}) {
+        std::optional<HttpResponse> reply;
+        http().get(fmt::format("http://127.0.0.1:{}{}", port, path), {}, [&](const auto& got) { reply = got; });
+        meanwhile();
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); })) << path;
+        return reply.value_or(HttpResponse{});
+    };
+
+    const HttpResponse followed = get("/on/5");
+    EXPECT_TRUE(followed.succeeded);
+    EXPECT_EQ(followed.body, "end");
+    EXPECT_EQ(asked.exchange(0), 6);
+    const HttpResponse circle = get("/round");
+    EXPECT_FALSE(circle.succeeded);
+    EXPECT_EQ(circle.error, "Number of redirects hit maximum amount");
+    EXPECT_EQ(asked.exchange(0), 6);
+
+    HangingResolver resolver;
+    const HttpResponse elsewhere = get("/elsewhere", [&] {
+        ASSERT_TRUE(eventually([&] { return !resolver.held().empty(); }));
+        EXPECT_THAT(resolver.held(), ElementsAre("web.test"));
+        resolver.answer(true);
+    });
+    EXPECT_EQ(elsewhere.body, "end");
+    server.stop();
+    serving.join();
 }
 
 TEST(Html, SurvivesEndlessNesting) {
