@@ -1,5 +1,7 @@
 // HTTP GET, blocking or with a completion on the main thread. The director owns the client, and requests that
-// are still under way when it ends are given up.
+// are still under way when it ends are given up. A request's time-out covers all of it, the lookup of each host name
+// through the program's resolver included, so it ends in time whatever the resolver does, and the client's end does
+// not wait for the resolver.
 #pragma once
 
 #include <chrono>
@@ -34,7 +36,7 @@ public:
     explicit HttpClient(Scheduler& scheduler);
     ~HttpClient();
 
-    /// Fetches a page, following redirections.
+    /// Fetches a page, following a few redirections: more are a failure.
     void get(std::string url, std::string tag, Completion done);
     /// Fetches the address as it stands, without following redirections, and gives up after `timeOut`.
     void request(std::string url, std::chrono::seconds timeOut, Completion done);

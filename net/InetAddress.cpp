@@ -1,10 +1,9 @@
 #include "net/InetAddress.h"
 
+#include "base/Resolver.h"
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netdb.h>
-
-#include <cstring>
 
 InetAddress::InetAddress(const std::string& dotted, std::uint16_t port) {
     setIp(dotted);
@@ -12,14 +11,7 @@ InetAddress::InetAddress(const std::string& dotted, std::uint16_t port) {
 }
 
 std::optional<std::uint32_t> InetAddress::resolve(const std::string& name) {
-    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(name.c_str(), nullptr, &wanted, &found) != 0)
-        return std::nullopt;
-    sockaddr_in first{};
-    std::memcpy(&first, found->ai_addr, sizeof first);
-    freeaddrinfo(found);
-    return first.sin_addr.s_addr;
+    return base::resolver::lookUp(name);
 }
 
 bool InetAddress::setIp(const std::string& dotted) {

@@ -2,27 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/Scheduler.h"
-#include "net/InetAddress.h"
 
-#include <thread>
 #include <utility>
-
-namespace {
-
-void resolveOnThread(const std::string& host, HostLookup::Found done) {
-    std::thread([host, done = std::move(done)] { done(InetAddress::resolve(host)); }).detach();
-}
-
-HostLookup::Resolver& resolver() {
-    static HostLookup::Resolver current = resolveOnThread;
-    return current;
-}
-
-} // namespace
-
-HostLookup::Resolver HostLookup::useResolver(Resolver replacement) {
-    return std::exchange(resolver(), replacement ? std::move(replacement) : resolveOnThread);
-}
 
 void HostLookup::start(const std::string& host, Found found) {
     cancel();
@@ -37,7 +18,7 @@ void HostLookup::start(const std::string& host, Found found) {
             deliver(ip);
     };
     // The resolver's thread holds the queue, not the scheduler, which may be gone when the resolver gives up.
-    resolver()(host, [queue = engine::scheduler().mainThreadQueue(), arrive](std::optional<std::uint32_t> ip) {
+    base::resolver::ask(host, [queue = engine::scheduler().mainThreadQueue(), arrive](std::optional<std::uint32_t> ip) {
         queue->runOnMainThread([arrive, ip] { arrive(ip); });
     });
 }

@@ -1,11 +1,12 @@
-// Looks a host name up without holding up the frames: the system's resolver works on a thread of its own, which may
-// take it seconds, and the address comes back in a later frame. The resolver gets `kMostSeconds`; a name that it has
-// not resolved by then counts as one that does not resolve, since it hangs like that while the network is gone. The
-// object that asks owns the lookup, so an answer that comes once that has gone, or once the lookup has been called off
-// or started anew, is dropped.
+// Looks a host name up without holding up the frames: the program's resolver (`base::resolver`) answers from a thread
+// of its own, which may take it seconds, and the address comes back in a later frame. The resolver gets `kMostSeconds`;
+// a name that it has not resolved by then counts as one that does not resolve, since it hangs like that while the
+// network is gone. The object that asks owns the lookup, so an answer that comes once that has gone, or once the lookup
+// has been called off or started anew, is dropped.
 #pragma once
 
 #include "Core/GlobalUnit.h"
+#include "base/Resolver.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,16 +16,10 @@
 
 class HostLookup {
 public:
-    /// The first address of the host, in network byte order, or nothing.
-    using Found = std::function<void(std::optional<std::uint32_t> ip)>;
-    /// Starts resolving `host`, and calls `done` once, from any thread, with what `Found` takes.
-    using Resolver = std::function<void(const std::string& host, Found done)>;
+    using Found = base::resolver::Found;
 
     /// As long as a hall server may stay silent.
     static constexpr float kMostSeconds = kHallReplySeconds;
-
-    /// The resolver of the lookups that start from now on; an empty one is the system's. Answers the one it replaces.
-    static Resolver useResolver(Resolver resolver);
 
     HostLookup() = default;
     ~HostLookup() { cancel(); }

@@ -6,6 +6,7 @@
 #include "Core/NetworkCheck.h"
 #include "base/FileIo.h"
 #include "base/Random.h"
+#include "base/Resolver.h"
 #include "base/Saturating.h"
 #include "desktop/DesktopBridge.h"
 #include "engine/Sprite.h"
@@ -88,8 +89,8 @@ TEST_F(Session, TheHallAddressesAreShuffledNeverMoreThanTenAndNeverNone) {
 
 TEST_F(Session, ANetworkCheckResolvesTheProbeHostOnAThreadAndAnswersInALaterFrame) {
     struct SystemResolver {
-        HostLookup::Resolver before = HostLookup::useResolver({});
-        ~SystemResolver() { HostLookup::useResolver(std::move(before)); }
+        base::resolver::Resolver before = base::resolver::use({});
+        ~SystemResolver() { base::resolver::use(std::move(before)); }
     } system;
     for (const auto& [host, resolves] : {std::pair("localhost", true), {"", false}}) {
         CGlobalConfig::Release();

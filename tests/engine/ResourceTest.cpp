@@ -6,20 +6,27 @@
 #include "engine/Html.h"
 #include "engine/Http.h"
 #include "engine/Layout.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/WebView.h"
+#include "support/HangingResolver.h"
 #include "support/ScriptedPeer.h"
 #include "support/Stage.h"
 
+#include <httplib.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -166,6 +173,99 @@ TEST_F(Resources, AWebRequestCompletesInAFrameAndAnErrorStatusIsAFailure) {
         EXPECT_EQ(reply->body, status == 200 ? "body" : "");
         EXPECT_EQ(reply->tag, "tag");
     }
+}
+
+// Whatever the resolver does, the request ends within its time-out; an address that it gives is where the request goes.
+TEST_F(Resources, AWebRequestLooksItsHostUpThroughTheResolverAndWaitsForItOnlyWithinItsTimeOut) {
+    struct Case {
+        std::optional<bool> resolves;
+        std::chrono::seconds timeOut;
+        std::string error;
+    };
+    for (const auto& [resolves, timeOut, error] :
+         {Case{std::nullopt, 1s, "Timeout was reached"}, {false, 60s, "Couldn't resolve host name"}, {true, 60s, ""}}) {
+        const std::string question = resolves ? fmt::format("{}", *resolves) : "none";
+        ScriptedPeer server;
+        HangingResolver resolver;
+        std::optional<HttpResponse> reply;
+        http().request(fmt::format("http://web.test:{}/", server.port()), timeOut,
+                       [&](const auto& got) { reply = got; });
+        ASSERT_TRUE(eventually([&] { return resolver.held() == std::vector<std::string>{"web.test"}; })) << question;
+        if (resolves)
+            resolver.answer(*resolves);
+        if (resolves == true) {
+            ASSERT_TRUE(eventually([&] { return server.poll(), server.isConnected(); }));
+            server.sendRaw(wire::bytesOfText("HTTP/1.1 200 -\r\nContent-Length: 4\r\n\r\nbody"));
+        }
+        ASSERT_TRUE(runUntil([&] { return reply.has_value(); })) << question;
+        EXPECT_EQ(reply->succeeded, resolves == true) << question;
+        EXPECT_EQ(reply->body, resolves == true ? "body" : "") << question;
+        EXPECT_EQ(reply->error, error) << question;
+    }
+}
+
+TEST_F(Resources, TheEndOfTheWebClientWaitsForNoResolver) {
+    HangingResolver resolver;
+    auto client = std::make_unique<HttpClient>(scheduler());
+    client->request("http://web.test/", std::chrono::hours(1), [](const HttpResponse&) {});
+    ASSERT_TRUE(eventually([&] { return !resolver.held().empty(); }));
+    // Left to itself, so that a client which waits for good fails the test instead of holding it.
+    const auto ended = std::make_shared<std::atomic_bool>(false);
+    std::thread([client = std::move(client), ended]() mutable {
+        client.reset();
+        *ended = true;
+    }).detach();
+    EXPECT_TRUE(eventually([&] { return ended->load(); }));
+}
+
+// A page that sends the client on is followed a few times, each time through the resolver, and then given up.
+TEST_F(Resources, AWebPageIsFollowedThroughFiveRedirectionsAndNoMore) {
+    httplib::Server server;
+    std::atomic_int asked = 0;
+    int port = 0;
+    server.Get(R"(/on/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        ++asked;
+        if (const int left = std::stoi(request.matches[1]); left > 0)
+            response.set_redirect(fmt::format("/on/{}", left - 1));
+        else
+            response.set_content("end", "text/plain");
+    });
+    server.Get("/round", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_redirect("/round");
+    });
+    server.Get("/elsewhere", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(fmt::format("http://web.test:{}/on/0", port));
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    const auto get = [&](
+                         std::string_view path, const std::function<void()>& meanwhile = [] {}) {
+        std::optional<HttpResponse> reply;
+        http().get(fmt::format("http://127.0.0.1:{}{}", port, path), {}, [&](const auto& got) { reply = got; });
+        meanwhile();
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); })) << path;
+        return reply.value_or(HttpResponse{});
+    };
+
+    const HttpResponse followed = get("/on/5");
+    EXPECT_TRUE(followed.succeeded);
+    EXPECT_EQ(followed.body, "end");
+    EXPECT_EQ(asked.exchange(0), 6);
+    const HttpResponse circle = get("/round");
+    EXPECT_FALSE(circle.succeeded);
+    EXPECT_EQ(circle.error, "Number of redirects hit maximum amount");
+    EXPECT_EQ(asked.exchange(0), 6);
+
+    HangingResolver resolver;
+    const HttpResponse elsewhere = get("/elsewhere", [&] {
+        ASSERT_TRUE(eventually([&] { return !resolver.held().empty(); }));
+        EXPECT_THAT(resolver.held(), ElementsAre("web.test"));
+        resolver.answer(true);
+    });
+    EXPECT_EQ(elsewhere.body, "end");
+    server.stop();
+    serving.join();
 }
 
 TEST(Html, SurvivesEndlessNesting) {

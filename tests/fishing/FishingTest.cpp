@@ -1,6 +1,7 @@
 // The fishing table against a scripted server, whose records are written byte by byte.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HostLookup.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"

@@ -1,6 +1,7 @@
 // Where the log-on's addresses come from, and what ends a series of attempts.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HostLookup.h"
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"

@@ -1,6 +1,7 @@
 // What the hall's screens do while the resolver works: it may take seconds to answer, or never answer at all.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HostLookup.h"
 #include "Hall/HallRequester.h"
 #include "support/HangingResolver.h"
 #include "support/ScriptedHall.h"
@@ -298,6 +299,16 @@ TEST_F(Resolving, AFailOverToANameGivesTheServerItsFullTimeOnceTheAddressIsKnown
         EXPECT_EQ(message(), std::nullopt) << name;
         snapshot(fmt::format("failed-over-to-a-name-{}", name));
     }
+}
+
+// The address page is asked for at every start, from a thread of its own. Quitting while the resolver leaves its host
+// unanswered ends the program all the same, as the driver ends with its input.
+TEST_F(Resolving, QuittingWhileTheAddressPageWaitsForTheResolverEndsTheProgram) {
+    HangingResolver resolver;
+    start({{"AddressPage", "http://addresses.test/list"}});
+    ASSERT_TRUE(eventually([&resolver] { return !resolver.held().empty(); }));
+    quit();
+    EXPECT_THAT(resolver.held(), ElementsAre("addresses.test"));
 }
 
 } // namespace

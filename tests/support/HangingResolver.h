@@ -1,13 +1,14 @@
 // A resolver that holds every question until the test answers it, as the system's does while the network is gone.
-// While one lives, the application's lookups and network checks go to it; its end brings back the resolver before it,
-// and drops the questions that were never answered. It can also hand the questions to the system's resolver, which
-// answers on a thread of its own, as it does outside the tests.
+// While one lives, the application's lookups, network checks and web requests go to it; its end brings back the
+// resolver before it, and drops the questions that were never answered. Web requests ask from their own threads. It can
+// also hand the questions to the system's resolver, which answers on a thread of its own, as it does outside the tests.
 #pragma once
 
-#include "Core/HostLookup.h"
+#include "base/Resolver.h"
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class HangingResolver {
@@ -30,11 +31,16 @@ public:
 private:
     struct Question {
         std::string host;
-        HostLookup::Found done;
+        base::resolver::Found done;
+    };
+    // A thread may still ask once this has gone, so the questions outlive it.
+    struct Questions {
+        std::mutex mutex;
+        std::vector<Question> held;
     };
 
-    std::vector<Question> m_held;
-    HostLookup::Resolver m_before;
+    std::shared_ptr<Questions> m_questions = std::make_shared<Questions>();
+    base::resolver::Resolver m_before;
     /// Shared with the threads, which may outlive the resolver.
     std::shared_ptr<std::atomic<int>> m_answeredOnThread = std::make_shared<std::atomic<int>>(0);
 };

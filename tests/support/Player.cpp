@@ -1,9 +1,8 @@
 #include "support/Player.h"
 
-#include "Core/HostLookup.h"
 #include "base/FileIo.h"
+#include "base/Resolver.h"
 #include "engine/Files.h"
-#include "net/InetAddress.h"
 #include "net/NetUtil.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +10,11 @@
 namespace {
 
 // The system's resolver without its thread, so that a lookup answers in the next frame on every machine.
-void resolveAtOnce(const std::string& host, HostLookup::Found done) {
-    done(InetAddress::resolve(host));
+void resolveAtOnce(const std::string& host, base::resolver::Found done) {
+    done(base::resolver::lookUp(host));
 }
 
-[[maybe_unused]] const HostLookup::Resolver systemResolver = HostLookup::useResolver(resolveAtOnce);
+[[maybe_unused]] const base::resolver::Resolver systemResolver = base::resolver::use(resolveAtOnce);
 
 bool namesPicture(std::string_view what) {
     return what.ends_with(".png") || what.ends_with(".jpg");

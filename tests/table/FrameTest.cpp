@@ -1,6 +1,7 @@
 // The table frame and the shared widgets, as the two-seat ox table shows them.
 #include "Core/GlobalConfig.h"
 #include "Core/GlobalUnit.h"
+#include "Core/HostLookup.h"
 #include "Table/ChatLayer.h"
 #include "Table/GameAudioLayer.h"
 #include "Table/PictureNumber.h"
