@@ -135,18 +135,17 @@ void Room::sendGetOnline() {
 
 void Room::sendEnterGame() {
     m_requester->finish();
+    audio().stopBackgroundMusic();
     scheduleOnce(&Room::OnEnterGame, 0.1f);
 }
 
-// A table that cannot be made leaves the player here, with the lobby's music still playing.
+// A table that cannot be made leaves the player here, as a kind that has no table does.
 void Room::OnEnterGame(float) {
     session().m_nTryIndex = 0;
     session().SetCurrentGameServer(m_chosenRow->GetGameServer());
     const std::uint16_t kind = m_chosenRow->GetGameServer()->wKindID;
-    if (Scene* table = openScreen([kind] { return createTableScene(kind); })) {
-        audio().stopBackgroundMusic();
+    if (Scene* table = openScreen([kind] { return createTableScene(kind); }))
         director().pushScene(table);
-    }
 }
 
 void Room::onAnswer(int, TCP_Command command, wire::Payload payload) {
