@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kBinaryMagic = "bplist00";
 
 // An XML list is measured by its tags. Comments, character data and processing instructions hide what they hold
-// from the library as they do here. What the library might read otherwise is not measured: a '<' or a single quote
-// inside a tag, a quoted '>', a comment such as "<!-->" whose end overlaps its start, or a document type with
-// declarations of its own.
+// from the library as they do here. Only double quotes quote, there as here, so a single one is a plain character.
+// What the library might read otherwise is not measured: a '<' inside a tag, a quoted '>', a comment such as "<!-->"
+// whose end overlaps its start, or a document type with declarations of its own.
 class XmlTags {
 public:
     explicit XmlTags(std::string_view text) : m_text(text) {}
@@ -70,7 +70,7 @@ private:
             const char next = m_text[end];
             if (next == '"')
                 quoted = !quoted;
-            else if (next == '<' || next == '\'' || (quoted && next == '>') || (declaration && next == '['))
+            else if (next == '<' || (quoted && next == '>') || (declaration && next == '['))
                 return std::nullopt;
             else if (next == '>')
                 break;

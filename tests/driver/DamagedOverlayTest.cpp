@@ -273,6 +273,13 @@ TEST_F(NestedFiles, AreReadInFullWithinTheBound) {
             entry = &(*entry)["k"];
         EXPECT_EQ(entry->asString(), "x");
     }
+
+    // Written by hand, with single quotes, which quote nothing to the reader.
+    const auto byHand = engine::Value::parsePropertyList(
+        "<?xml version='1.0' encoding='UTF-8'?>\n<plist version='1.0'><dict><key>k</key><string>it's</string></dict>"
+        "</plist>");
+    ASSERT_TRUE(byHand);
+    EXPECT_EQ((*byHand)["k"].asString(), "it's");
 }
 
 } // namespace
